@@ -1,0 +1,579 @@
+#include "activity_scene/actividad_scene.h"
+
+#include "activity_scene/activity_manager.h"
+#include "activity_scene/activity_messages_controller.h"
+#include "activity_scene/end_of_activity_display.h"
+#include "activity_scene/score_ui_controller.h"
+#include "activity_scene/skip_button.h"
+#include "activity_scene/tutorial_anim_end.h"
+#include "engine/animator.h"
+#include "engine/click_target.h"
+#include "engine/fade_group.h"
+#include "engine/image.h"
+#include "engine/styled_text_label.h"
+#include "exercises/activity_operacion.h"
+#include "exercises/fraccion_modelo.h"
+#include "exercises/game_status.h"
+#include "exercises/game_tuning.h"
+#include "exercises/keyboard_activity_button.h"
+#include "exercises/keyboard_alternative_input.h"
+#include "exercises/number_selection.h"
+#include "localization/localization_manager.h"
+#include "presentation/anim_canvas_group_player.h"
+#include "presentation/anim_rect_transform_position_player.h"
+#include "presentation/anim_scale_player.h"
+#include "presentation/button_animated.h"
+
+#include <array>
+#include <string>
+
+using engine::Color;
+using engine::GameObject;
+using engine::Rect;
+
+namespace {
+
+constexpr const char* kArt = "Art/ActivityScene/";
+constexpr const char* kRegular = "Fonts/Andika-Regular.ttf";
+constexpr const char* kBold = "Fonts/Andika-Bold.ttf";
+
+constexpr Color kInk = Color::FromRgb(0x2B2D42);
+constexpr Color kWhite = Color::FromRgb(0xFFFFFF);
+constexpr Color kBlue = Color::FromRgb(0x3A86FF);
+constexpr Color kGreenLip = Color::FromRgb(0x257A00);
+constexpr Color kCoralLip = Color::FromRgb(0xC22D55);
+constexpr Color kCard = Color::FromRgb(0xFFFFFF, 0.92f);
+
+std::string Art(const char* file) { return std::string(kArt) + file; }
+std::string Text(const char* english) { return LocalizationManager::LocalizeString(english); }
+
+// Places a child by its top-left corner and size in the parent's rectangle.
+GameObject* Box(GameObject* parent, const char* name, Rect r)
+{
+    GameObject* object = parent->AddChild(name);
+    object->Transform().Place({0, 0}, {r.x, r.y}, {r.width, r.height});
+    return object;
+}
+
+GameObject* Root(engine::Scene& scene, const char* name)
+{
+    GameObject* object = scene.CreateObject(name);
+    object->Transform().Stretch();
+    return object;
+}
+
+engine::Image* Sprite(GameObject* object, const std::string& path)
+{
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetSprite(path);
+    return image;
+}
+
+engine::Image* Shape(GameObject* object, engine::ImageShape shape, Color color, float radius = 0)
+{
+    auto* image = object->AddComponent<engine::Image>();
+    image->shape = shape;
+    image->color = color;
+    image->cornerRadius = radius;
+    return image;
+}
+
+engine::TextLabel* Label(GameObject* object, const std::string& text, const char* font, int size,
+                         Color color)
+{
+    auto* label = object->AddComponent<engine::TextLabel>();
+    label->font = font;
+    label->fontSize = size;
+    label->color = color;
+    label->SetText(text);
+    return label;
+}
+
+engine::StyledTextLabel* Styled(GameObject* object, const std::string& text, int size,
+                                Color fill, Color outline, int outlineWidth)
+{
+    auto* label = object->AddComponent<engine::StyledTextLabel>();
+    label->font = kBold;
+    label->fontSize = size;
+    label->color = fill;
+    label->effectColor = outline;
+    label->effectSize = outlineWidth;
+    label->SetText(text);
+    return label;
+}
+
+class Builder {
+public:
+    Builder(const GameTuning& tuning, GameStatus& status, engine::Scene& scene)
+        : tuning(tuning), status(status), scene(scene)
+    {
+    }
+
+    void Build()
+    {
+        BuildBackground();
+        manager = Root(scene, "ActivityManager")->AddComponent<ActivityManager>();
+        manager->gameSettingsSO = &tuning.gameSettings;
+        manager->gameStatusSO = &status;
+        manager->rightFractionSound = tuning.FindAudioEffect("RightAnswer");
+        manager->wrongFractionSound = tuning.FindAudioEffect("WrongAnswer");
+        BuildTopBar();
+        BuildTitle();
+        BuildActivities();
+        BuildMessages();
+        BuildInputs();
+        BuildEndDisplay();
+        BuildTutorials();
+        BuildInputBlocker();
+    }
+
+private:
+    AnimationSO* Anim(const char* name) const { return tuning.FindAnimation(name); }
+
+    AnimCanvasGroupPlayer* FadePlayer(GameObject* object, const char* anim)
+    {
+        auto* group = object->GetComponent<engine::FadeGroup>();
+        if (!group) {
+            group = object->AddComponent<engine::FadeGroup>();
+        }
+        auto* player = object->AddComponent<AnimCanvasGroupPlayer>();
+        player->targetCG = group;
+        player->animSO = Anim(anim);
+        return player;
+    }
+
+    ButtonAnimated* Button(GameObject* object, std::function<void()> onClick)
+    {
+        auto* scale = object->AddComponent<AnimScalePlayer>();
+        scale->targetRT = &object->Transform();
+        scale->startPos = {1, 1, 1};
+        scale->endPos = {0.9f, 0.9f, 1};
+        scale->modifyX = scale->modifyY = true;
+        auto* button = object->AddComponent<ButtonAnimated>();
+        button->pressAnimSO = Anim("ButtonPress");
+        button->releaseAnimSO = Anim("ButtonRelease");
+        button->AddOnClick(std::move(onClick));
+        return button;
+    }
+
+    void BuildBackground()
+    {
+        GameObject* root = Root(scene, "Background");
+        struct Blob {
+            const char* name;
+            const char* file;
+            Rect rect;
+        };
+        const Blob blobs[] = {{"blob1", "decor_blob_1.svg", {-120, 300, 400, 400}},
+                              {"blob2", "decor_blob_2.svg", {840, 820, 360, 360}},
+                              {"blob3", "decor_blob_3.svg", {-140, 1500, 420, 420}}};
+        for (const Blob& blob : blobs) {
+            engine::Image* image = Sprite(Box(root, blob.name, blob.rect), Art(blob.file));
+            image->color.a = 0.3f;
+            image->raycastTarget = false;
+        }
+    }
+
+    void BuildTopBar()
+    {
+        GameObject* bar = Root(scene, "TopBar");
+        GameObject* back = Box(bar, "backButton", {40, 40, 150, 150});
+        manager->backButtonCG = FadePlayer(back, "FadeIn");
+        Sprite(back, Art("back_button.svg"));
+        ActivityManager* controller = manager;
+        Button(back, [controller] { controller->B_BackButtonPressed(); });
+
+        GameObject* timer = Box(bar, "timer", {330, 60, 320, 110});
+        manager->timerCG = FadePlayer(timer, "FadeIn");
+        Shape(timer, engine::ImageShape::RoundedRectangle, kWhite, 55)->raycastTarget = false;
+        Sprite(Box(timer, "timerIcon", {16, 15, 80, 80}), Art("timer_icon.svg"));
+        engine::TextLabel* timerLabel =
+            Label(Box(timer, "timerDisplay", {100, 5, 205, 100}), "00:00", kBold, 64, kInk);
+        manager->timerDisplay = timerLabel;
+
+        GameObject* score = Box(bar, "score", {700, 60, 340, 110});
+        manager->scoreCG = FadePlayer(score, "FadeIn");
+        Shape(score, engine::ImageShape::RoundedRectangle, kWhite, 55)->raycastTarget = false;
+        Sprite(Box(score, "scoreIcon", {16, 15, 80, 80}), Art("score_icon.svg"));
+        auto* scoreUi = score->AddComponent<ScoreUIController>();
+        scoreUi->currentScoreText =
+            Label(Box(score, "currentScoreText", {100, 5, 225, 100}), "0", kBold, 64, kInk);
+        GameObject* pop = Box(score, "scoreToAdd", {120, 110, 200, 80});
+        auto* popGroup = pop->AddComponent<engine::FadeGroup>();
+        popGroup->alpha = 0;
+        scoreUi->scoreToAddText = Styled(pop, "+10", 56, Color::FromRgb(0xFFD166),
+                                         Color::FromRgb(0xE59A00), 4);
+        scoreUi->addScoreAnimator = ScorePopAnimator(pop, popGroup);
+        manager->scoreUIController = scoreUi;
+    }
+
+    engine::Animator* ScorePopAnimator(GameObject* pop, engine::FadeGroup* group)
+    {
+        auto* animator = pop->AddComponent<engine::Animator>();
+        engine::AnimatorState& fadeIn = animator->AddState("FadeIn", 0.9f);
+        engine::AnimationCurve alpha;
+        alpha.keys = {{0, 0, 0, 0}, {0.12f, 1, 0, 0}, {0.6f, 1, 0, 0}, {0.9f, 0, 0, 0}};
+        fadeIn.tracks.push_back({alpha, [group](float a) { group->alpha = a; }});
+        engine::RectTransform* rt = &pop->Transform();
+        const float y = rt->anchoredPosition.y;
+        engine::AnimationCurve rise;
+        rise.keys = {{0, y + 30, 0, 0}, {0.9f, y - 20, 0, 0}};
+        fadeIn.tracks.push_back({rise, [rt](float v) { rt->anchoredPosition.y = v; }});
+        return animator;
+    }
+
+    void BuildTitle()
+    {
+        GameObject* title = Box(Root(scene, "Title"), "exerciseTitleText", {40, 215, 1000, 120});
+        manager->exerciseTitleText = Styled(title, "", 64, kWhite, kBlue, 6);
+        auto* slide = title->AddComponent<AnimRectTransformPositionPlayer>();
+        slide->targetRT = &title->Transform();
+        slide->startPos = {40, -160};
+        slide->endPos = {40, 215};
+        slide->modifyY = true;
+        slide->animSO = Anim("SlideIn");
+        manager->titleAnimPlayer = slide;
+    }
+
+    FraccionModelo* Fraction(GameObject* parent, const char* name, float x)
+    {
+        GameObject* object = Box(parent, name, {x, 70, 200, 380});
+        auto* fraction = object->AddComponent<FraccionModelo>();
+        fraction->numerador = Label(Box(object, "numerador", {0, 0, 200, 170}), "?", kBold, 130, kInk);
+        Shape(Box(object, "bar", {10, 182, 180, 16}), engine::ImageShape::RoundedRectangle, kInk,
+              8);
+        fraction->denominador =
+            Label(Box(object, "denominador", {0, 210, 200, 170}), "?", kBold, 130, kInk);
+        return fraction;
+    }
+
+    NumberSelection* AnswerBox(GameObject* parent, const char* name, float y)
+    {
+        GameObject* object = Box(parent, name, {0, y, 250, 170});
+        auto* box = object->AddComponent<NumberSelection>();
+        box->background = Shape(Box(object, "background", {0, 0, 250, 170}),
+                                engine::ImageShape::RoundedRectangle, kWhite, 28);
+        engine::Image* border = Shape(Box(object, "border", {0, 0, 250, 170}),
+                                      engine::ImageShape::RoundedOutline, box->nonSelected, 28);
+        border->outlineWidth = 8;
+        border->raycastTarget = false;
+        box->border = border;
+        box->number = Label(Box(object, "number", {0, 0, 250, 170}), "", kBold, 120, kInk);
+        return box;
+    }
+
+    void BuildActivities()
+    {
+        GameObject* root = Root(scene, "Activities");
+        manager->activitiesContainer = root->AddComponent<engine::FadeGroup>();
+        Shape(Box(root, "card", {40, 370, 1000, 540}), engine::ImageShape::RoundedRectangle, kCard,
+              48)
+            ->raycastTarget = false;
+        GameObject* object = Box(root, "activity_operacion", {0, 370, 1080, 540});
+        object->SetActive(false);
+        auto* activity = object->AddComponent<ActivityOperacion>();
+        activity->frac1 = Fraction(object, "frac1", 70);
+        activity->signo = Label(Box(object, "signo", {270, 170, 120, 180}), "+", kBold, 120, kBlue);
+        activity->frac2 = Fraction(object, "frac2", 390);
+        Label(Box(object, "equals", {590, 170, 120, 180}), "=", kBold, 120, kInk);
+        GameObject* answer = Box(object, "answer", {730, 60, 250, 420});
+        activity->numeradorUser = AnswerBox(answer, "numeradorUser", 0);
+        Shape(Box(answer, "bar", {10, 201, 230, 18}), engine::ImageShape::RoundedRectangle, kInk, 9);
+        activity->denominadorUser = AnswerBox(answer, "denominadorUser", 250);
+        manager->activity_operacion = activity;
+        activities.push_back(activity);
+    }
+
+    GameObject* Message(GameObject* parent, const char* name, const char* panel, const char* text,
+                        Color lip)
+    {
+        GameObject* object = Box(parent, name, {0, 0, 900, 200});
+        Sprite(object, Art(panel))->raycastTarget = false;
+        Styled(Box(object, "text", {300, 10, 560, 164}), Text(text), 64, kWhite, lip, 5);
+        return object;
+    }
+
+    void BuildMessages()
+    {
+        GameObject* root = Root(scene, "Messages");
+        GameObject* panel = Box(root, "panel", {90, 930, 900, 200});
+        auto* group = panel->AddComponent<engine::FadeGroup>();
+        group->alpha = 0;
+        group->blocksRaycasts = false;
+        auto* messages = panel->AddComponent<ActivityMessagesController>();
+        messages->rightMessageGO = Message(panel, "rightMessageGO", "panel_right.svg", "Right!",
+                                           kGreenLip);
+        GameObject* scored = Message(panel, "rightMessageWithScoreGO", "panel_right.svg",
+                                     "Great!", kGreenLip);
+        messages->rightMessageWithScoreGO = scored;
+        scored->Find("text")->Transform().sizeDelta.x = 300;
+        messages->scoreBaseText = Styled(Box(scored, "scoreBaseText", {600, 10, 150, 164}), "+10",
+                                         64, kWhite, kGreenLip, 5);
+        messages->comboCounterGO = Box(scored, "comboCounterGO", {750, 20, 140, 140});
+        Sprite(messages->comboCounterGO, Art("combo_badge.svg"))->raycastTarget = false;
+        messages->comboCountCG = messages->comboCounterGO->AddComponent<engine::FadeGroup>();
+        messages->comboCountText =
+            Label(Box(messages->comboCounterGO, "comboCountText", {20, 26, 100, 80}), "X2", kBold,
+                  52, kInk);
+        messages->wrongMessageGO = Message(panel, "wrongMessageGO", "panel_wrong.svg",
+                                           "Not quite, try again!", kCoralLip);
+        messages->wrongMessageWithTimeGO = Message(panel, "wrongMessageWithTimeGO",
+                                                   "panel_wrong.svg", "Not quite!", kCoralLip);
+        messages->wrongMessageWithTimeGO->Find("text")->Transform().sizeDelta.x = 380;
+        messages->timeText = Styled(Box(messages->wrongMessageWithTimeGO, "timeText",
+                                        {700, 10, 180, 164}),
+                                    "-3", 64, kWhite, kCoralLip, 5);
+        messages->simplificaMas = Message(panel, "simplificaMas", "panel_right.svg",
+                                          "Good! Can you simplify it more?", kGreenLip);
+        messages->_animator = MessageAnimator(panel, group);
+        messages->DeactivateAllMessages();
+        for (ActivityGeneric* activity : activities) {
+            activity->activityMessagesController = messages;
+        }
+    }
+
+    static engine::Animator* MessageAnimator(GameObject* panel, engine::FadeGroup* group)
+    {
+        auto* animator = panel->AddComponent<engine::Animator>();
+        engine::RectTransform* rt = &panel->Transform();
+        engine::AnimatorState& in = animator->AddState("FadeIn", 0.3f);
+        engine::AnimationCurve alphaIn;
+        alphaIn.keys = {{0, 0, 0, 0}, {0.2f, 1, 0, 0}};
+        in.tracks.push_back({alphaIn, [group](float a) { group->alpha = a; }});
+        engine::AnimationCurve pop;
+        pop.keys = {{0, 0.85f, 0, 0}, {0.18f, 1.06f, 0, 0}, {0.3f, 1, 0, 0}};
+        in.tracks.push_back({pop, [rt](float s) { rt->localScale = {s, s, 1}; }});
+        engine::AnimatorState& out = animator->AddState("FadeOut", 0.25f);
+        engine::AnimationCurve alphaOut;
+        alphaOut.keys = {{0, 1, 0, 0}, {0.25f, 0, 0, 0}};
+        out.tracks.push_back({alphaOut, [group](float a) { group->alpha = a; }});
+        return animator;
+    }
+
+    void BuildInputs()
+    {
+        GameObject* inputs = Root(scene, "Inputs");
+        manager->inputsCG = FadePlayer(inputs, "FadeIn");
+        auto* bridge = inputs->AddComponent<KeyboardAlternativeInput>();
+        manager->keyboardAlternativeInput = bridge;
+        GameObject* keypad = Box(inputs, "Keypad", {90, 1170, 648, 712});
+        manager->keyboard = keypad;
+        // Rows read like a phone keypad; erase and check sit either side of 0.
+        const std::array<int, 12> layout = {1, 2, 3, 4, 5, 6, 7, 8, 9, -1, 0, -2};
+        for (std::size_t i = 0; i < layout.size(); ++i) {
+            const float x = static_cast<float>(i % 3) * 224;
+            const float y = static_cast<float>(i / 3) * 184;
+            bridge->keyboardButtons.push_back(Key(keypad, layout[i], {x, y, 200, 160}, *bridge));
+        }
+        BuildSkips(inputs, *bridge);
+        manager->options = Box(inputs, "options", {90, 1170, 900, 712});
+    }
+
+    ButtonAnimated* Key(GameObject* keypad, int digit, Rect rect, KeyboardAlternativeInput& bridge)
+    {
+        const bool isDigit = digit >= 0;
+        const std::string name = isDigit  ? "button" + std::to_string(digit)
+                                 : digit == -1 ? "buttonErase"
+                                               : "buttonCheck";
+        GameObject* object = Box(keypad, name.c_str(), rect);
+        Sprite(object, Art(isDigit ? "key_digit.svg" : digit == -1 ? "key_erase.svg" : "key_check.svg"));
+        if (isDigit) {
+            Label(Box(object, "digit", {0, 0, 200, 144}), std::to_string(digit), kBold, 96, kInk);
+        }
+        auto* key = object->AddComponent<KeyboardActivityButton>();
+        key->key = isDigit ? static_cast<KeypadInputs>(digit)
+                           : digit == -1 ? KeypadInputs::BORRAR : KeypadInputs::OK;
+        ButtonAnimated* button = Button(object, [key] { key->B_KeyPressed(); });
+        if (isDigit) {
+            bridge.SetDigitButton(digit, button);
+        }
+        else if (digit == -1) {
+            bridge.buttonErase = button;
+        }
+        else {
+            bridge.buttonCheck = button;
+        }
+        return button;
+    }
+
+    void BuildSkips(GameObject* inputs, KeyboardAlternativeInput& bridge)
+    {
+        GameObject* skips = Box(inputs, "skips", {790, 1240, 220, 420});
+        manager->skipsCG = skips->AddComponent<engine::FadeGroup>();
+        GameObject* skipKey = Box(skips, "buttonSkip", {10, 0, 200, 200});
+        Sprite(skipKey, Art("key_skip.svg"));
+        auto* key = skipKey->AddComponent<KeyboardActivityButton>();
+        key->key = KeypadInputs::SKIP;
+        auto* handler = skipKey->AddComponent<SkipButton>();
+        bridge.keyboardButtons.push_back(Button(skipKey, [key, handler] {
+            handler->B_Skip();
+            key->B_KeyPressed();
+        }));
+        Label(Box(skips, "skipLabel", {0, 205, 220, 70}), Text("Skip"), kBold, 48, kInk);
+        engine::Image** fills[] = {&manager->skipFill1, &manager->skipFill2, &manager->skipFill3};
+        for (int i = 0; i < 3; ++i) {
+            const Rect slot{14 + static_cast<float>(i) * 66, 290, 56, 56};
+            const std::string index = std::to_string(i + 1);
+            Sprite(Box(skips, ("skipSlot" + index).c_str(), slot), Art("skip_mark_empty.svg"));
+            *fills[i] = Sprite(Box(skips, ("skipFill" + index).c_str(), slot), Art("skip_mark.svg"));
+        }
+    }
+
+    GameObject* TextButton(GameObject* parent, const char* name, Rect rect, const char* text,
+                           Color face, std::function<void()> onClick)
+    {
+        GameObject* object = Box(parent, name, rect);
+        Shape(object, engine::ImageShape::RoundedRectangle, face, 50);
+        Label(Box(object, "label", {0, 0, rect.width, rect.height}), Text(text), kBold, 60, kWhite);
+        Button(object, std::move(onClick));
+        return object;
+    }
+
+    void BuildEndDisplay()
+    {
+        GameObject* root = Root(scene, "endOfActivityDisplay");
+        auto* group = root->AddComponent<engine::FadeGroup>();
+        group->alpha = 0;
+        group->blocksRaycasts = false;
+        group->interactable = false;
+        Shape(Box(root, "dim", {0, 0, 1080, 1920}), engine::ImageShape::Rectangle,
+              Color::FromRgb(0x2B2D42, 0.55f));
+        GameObject* card = Box(root, "card", {100, 460, 880, 1000});
+        Shape(card, engine::ImageShape::RoundedRectangle, kWhite, 60);
+        auto* display = root->AddComponent<EndOfActivityDisplay>();
+        Styled(Box(card, "title", {40, 50, 800, 130}), Text("Time's up!"), 80, kWhite, kBlue, 6);
+        Label(Box(card, "scoreCaption", {40, 200, 800, 70}), Text("Your score"), kRegular, 52, kInk);
+        display->scoreSDF = Styled(Box(card, "scoreSDF", {40, 270, 800, 200}), "0", 170,
+                                   Color::FromRgb(0xFFD166), Color::FromRgb(0xE59A00), 7);
+        display->newScoreGO = Box(card, "newScoreGO", {40, 490, 800, 140});
+        Sprite(Box(display->newScoreGO, "star", {40, 10, 120, 120}), Art("score_icon.svg"));
+        Label(Box(display->newScoreGO, "text", {170, 0, 620, 140}), Text("New best score!"), kBold,
+              64, Color::FromRgb(0x38B000));
+        display->normalScoreGO = Box(card, "normalScoreGO", {40, 490, 800, 140});
+        Label(Box(display->normalScoreGO, "text", {0, 0, 800, 140}), Text("Well done!"), kBold, 64,
+              kInk);
+        TextButton(card, "buttonMenu", {60, 720, 360, 200}, "Menu", kBlue,
+                   [display] { display->B_Menu(); });
+        TextButton(card, "buttonRetry", {460, 720, 360, 200}, "Play again",
+                   Color::FromRgb(0x38B000), [display] { display->B_Retry(); });
+        display->fadeIn = tuning.FindAudioEffect("EndFadeIn");
+        display->newScoreEffect = tuning.FindAudioEffect("NewBestScore");
+        display->_animator = EndAnimator(root, group);
+        manager->endOfActivityDisplay = display;
+    }
+
+    static engine::Animator* EndAnimator(GameObject* root, engine::FadeGroup* group)
+    {
+        auto* animator = root->AddComponent<engine::Animator>();
+        engine::AnimatorState& in = animator->AddState("FadeIn", 0.5f);
+        engine::AnimationCurve alphaIn;
+        alphaIn.keys = {{0, 0, 0, 0}, {0.5f, 1, 0, 0}};
+        in.tracks.push_back({alphaIn, [group](float a) { group->alpha = a; }});
+        in.events.push_back({0, [group] {
+                                 group->blocksRaycasts = true;
+                                 group->interactable = true;
+                             }});
+        engine::AnimatorState& out = animator->AddState("FadeOut", 0.4f);
+        engine::AnimationCurve alphaOut;
+        alphaOut.keys = {{0, 1, 0, 0}, {0.4f, 0, 0, 0}};
+        out.tracks.push_back({alphaOut, [group](float a) { group->alpha = a; }});
+        out.events.push_back({0, [group] {
+                                  group->blocksRaycasts = false;
+                                  group->interactable = false;
+                              }});
+        return animator;
+    }
+
+    GameObject* Tutorial(GameObject* container, const char* name, const char* title)
+    {
+        GameObject* tutorial = Box(container, name, {0, 0, 1080, 1920});
+        tutorial->SetActive(false);
+        GameObject* card = Box(tutorial, "card", {80, 380, 920, 560});
+        Shape(card, engine::ImageShape::RoundedRectangle, kWhite, 60);
+        Styled(Box(card, "title", {40, 40, 840, 120}), Text(title), 64, kWhite, kBlue, 6);
+        engine::TextLabel* body =
+            Label(Box(card, "body", {60, 180, 800, 260}),
+                  Text("Type the top number, then the bottom one, and press the green key."),
+                  kRegular, 52, kInk);
+        body->wrap = true;
+        Label(Box(card, "hint", {60, 450, 800, 80}), Text("Tap to start"), kRegular, 44,
+              Color::FromRgb(0x3A86FF));
+        GameObject* hand = Box(tutorial, "hand", {600, 1300, 160, 160});
+        Sprite(hand, Art("tutorial_hand.svg"))->raycastTarget = false;
+        auto* ender = tutorial->AddComponent<TutorialAnimEnd>();
+        auto* animator = tutorial->AddComponent<engine::Animator>();
+        engine::AnimatorState& demo = animator->AddState("Demo", 4.5f);
+        engine::RectTransform* rt = &hand->Transform();
+        // The hand visits a digit key, the lower box and the check key, as a child would.
+        engine::AnimationCurve x;
+        x.keys = {{0, 700, 0, 0}, {1, 390, 0, 0}, {2.2f, 800, 0, 0}, {3.4f, 540, 0, 0},
+                  {4.5f, 540, 0, 0}};
+        engine::AnimationCurve y;
+        y.keys = {{0, 1500, 0, 0}, {1, 1290, 0, 0}, {2.2f, 1000, 0, 0}, {3.4f, 1830, 0, 0},
+                  {4.5f, 1830, 0, 0}};
+        demo.tracks.push_back({x, [rt](float v) { rt->anchoredPosition.x = v; }});
+        demo.tracks.push_back({y, [rt](float v) { rt->anchoredPosition.y = v; }});
+        demo.events.push_back({4.5f, [ender] { ender->A_TutorialAsEnded(); }});
+        animator->defaultState = "Demo";
+        return tutorial;
+    }
+
+    void BuildTutorials()
+    {
+        GameObject* container = Root(scene, "tutorials");
+        manager->tutorialsContainerGO = container;
+        Shape(Box(container, "dim", {0, 0, 1080, 1920}), engine::ImageShape::Rectangle,
+              Color::FromRgb(0x2B2D42, 0.45f))
+            ->raycastTarget = false;
+        manager->fadeInTutorialPlayer = FadePlayer(container, "TutorialFadeIn");
+        manager->fadeOutTutorialPlayer = FadePlayer(container, "TutorialFadeOut");
+        manager->fadeOutTutorialPlayer->startAlpha = 1;
+        manager->fadeOutTutorialPlayer->endAlpha = 0;
+        manager->representaTutorialGO = Tutorial(container, "representaTutorialGO", "Read the bar");
+        manager->equivalenteTutorialGO =
+            Tutorial(container, "equivalenteTutorialGO", "Find an equal fraction");
+        manager->simplificaTutorialGO =
+            Tutorial(container, "simplificaTutorialGO", "Simplify the fraction");
+        manager->sumaRestaTutorialGO = Tutorial(container, "sumaRestaTutorialGO", "Add and subtract");
+        manager->sumaRestaDistintoDenoTutorialGO = Tutorial(
+            container, "sumaRestaDistintoDenoTutorialGO", "Different denominators");
+        manager->multiplicaTutorialGO =
+            Tutorial(container, "multiplicaTutorialGO", "Multiply the fractions");
+        manager->divideTutorialGO = Tutorial(container, "divideTutorialGO", "Divide the fractions");
+    }
+
+    void BuildInputBlocker()
+    {
+        GameObject* blocker = Root(scene, "inputBlockerGO");
+        engine::Image* catcher = Shape(blocker, engine::ImageShape::Rectangle, {0, 0, 0, 0});
+        catcher->raycastTarget = true;
+        ActivityManager* controller = manager;
+        blocker->AddComponent<engine::ClickTarget>()->onClick = [controller] {
+            controller->B_InputBlocker();
+        };
+        manager->inputBlockerGO = blocker;
+    }
+
+    const GameTuning& tuning;
+    GameStatus& status;
+    engine::Scene& scene;
+    ActivityManager* manager = nullptr;
+    std::vector<ActivityGeneric*> activities;
+};
+
+} // namespace
+
+void ActividadScene::Build(engine::Scene& scene) const { Builder(tuning, status, scene).Build(); }
+
+std::vector<std::string> ActividadScene::RequiredAssets()
+{
+    std::vector<std::string> assets = {kRegular, kBold};
+    for (const char* file : {"key_digit.svg", "key_check.svg", "key_erase.svg", "key_skip.svg",
+                             "skip_mark.svg", "skip_mark_empty.svg", "back_button.svg",
+                             "timer_icon.svg", "score_icon.svg", "panel_right.svg",
+                             "panel_wrong.svg", "combo_badge.svg", "tutorial_hand.svg",
+                             "decor_blob_1.svg", "decor_blob_2.svg", "decor_blob_3.svg"}) {
+        assets.push_back(Art(file));
+    }
+    return assets;
+}

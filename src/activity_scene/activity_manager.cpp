@@ -1,0 +1,309 @@
+#include "activity_scene/activity_manager.h"
+
+#include "activity_scene/end_of_activity_display.h"
+#include "activity_scene/score_ui_controller.h"
+#include "data/data_manager.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "exercises/activity_fill_fractions.h"
+#include "exercises/activity_generic.h"
+#include "exercises/activity_kind_names.h"
+#include "exercises/activity_so.h"
+#include "exercises/game_settings_so.h"
+#include "exercises/game_status.h"
+#include "exercises/keyboard_alternative_input.h"
+#include "exercises/number_selection.h"
+#include "localization/localization_manager.h"
+#include "presentation/anim_canvas_group_player.h"
+#include "presentation/anim_rect_transform_position_player.h"
+#include "presentation/audio_manager.h"
+#include "presentation/curtains_manager.h"
+#include "services/analytics_manager.h"
+
+#include <string>
+
+namespace {
+
+void SetActive(engine::GameObject* object, bool value)
+{
+    if (object) {
+        object->SetActive(value);
+    }
+}
+
+void Deactivate(ActivityGeneric* activity)
+{
+    if (activity) {
+        activity->Owner().SetActive(false);
+    }
+}
+
+} // namespace
+
+void ActivityManager::Awake()
+{
+    SetActive(tutorialsContainerGO, false);
+    if (timerDisplay) {
+        timerDisplay->SetEnabled(DataManager::ShowActivityTimer());
+    }
+    instance_ = this;
+    DisableAllActivities();
+    SetInputBlockerStatus(true);
+    allEditableNumbers.clear();
+    gameStatusSO->currentSkipsLeft = gameSettingsSO->maxSkips;
+    AnalyticsManager::SendEnterScene(GameAnalyticScene::activity);
+}
+
+void ActivityManager::OnDestroy()
+{
+    if (instance_ == this) {
+        instance_ = nullptr;
+    }
+}
+
+void ActivityManager::Start()
+{
+    AudioManager::PlayMusic(PossibleMusics::MENU, 0);
+    const ActivitySO* selected = gameStatusSO->activity_selected;
+    if (exerciseTitleText && selected) {
+        exerciseTitleText->SetText(LocalizationManager::LocalizeString(selected->nameInActivity));
+        if (const std::string* font = LocalizationManager::ObtenerFuenteSDF()) {
+            exerciseTitleText->font = *font;
+        }
+    }
+    SetActivityKind();
+    if (!current_activity) {
+        engine::Log::Error(std::string("No se ha encontrado la actividad para el caso: ") +
+                           (selected ? ActivityKindName(selected->activity_type) : "none"));
+        return;
+    }
+    currentActKind = selected->activity_type;
+    current_variant = gameStatusSO->variant_selected;
+    AnalyticsManager::SendEvent(GameAnalyticScene::activity, "Start_" + EventSuffix());
+    current_activity->Owner().SetActive(true);
+    if (auto* fill = dynamic_cast<ActivityFillFractions*>(current_activity);
+        fill && keyboardAlternativeInput) {
+        keyboardAlternativeInput->numeratorSelector = fill->numeradorUser;
+        keyboardAlternativeInput->denoSelector = fill->denominadorUser;
+    }
+    StartRoutine(C_ActivityIntro());
+}
+
+std::string ActivityManager::EventSuffix() const
+{
+    return std::string(ActivityKindName(currentActKind)) + "_V" + std::to_string(current_variant);
+}
+
+void ActivityManager::DisableAllActivities()
+{
+    for (ActivityGeneric* activity :
+         {activity_representa, activity_fracciones_equivalentes, activity_simplifica,
+          activity_operacion, activity_representaV2, activity_fracciones_equivalentesV2,
+          activity_simplificaV2, activity_operacionV2}) {
+        Deactivate(activity);
+    }
+}
+
+void ActivityManager::SetActivityKind()
+{
+    current_activity = nullptr;
+    if (!gameStatusSO->activity_selected) {
+        return;
+    }
+    currentActKind = gameStatusSO->activity_selected->activity_type;
+    current_variant = gameStatusSO->variant_selected;
+    const bool multipleChoice = current_variant == 1;
+    auto pick = [&](ActivityGeneric* typed, ActivityGeneric* choice) {
+        current_activity = multipleChoice ? choice : typed;
+    };
+    switch (currentActKind) {
+    case ActivityKind::REPRESENTA:
+        pick(activity_representa, activity_representaV2);
+        break;
+    case ActivityKind::FRACCIONES_EQUIVALENTES:
+        pick(activity_fracciones_equivalentes, activity_fracciones_equivalentesV2);
+        break;
+    case ActivityKind::SIMPLIFICA:
+        pick(activity_simplifica, activity_simplificaV2);
+        break;
+    case ActivityKind::SUMA_Y_RESTA:
+        pick(activity_operacion, activity_operacionV2);
+        gameStatusSO->suma_y_resta_DD = false;
+        break;
+    case ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM:
+        pick(activity_operacion, activity_operacionV2);
+        gameStatusSO->suma_y_resta_DD = true;
+        break;
+    case ActivityKind::MULTIPLICA:
+    case ActivityKind::DIVIDE:
+        pick(activity_operacion, activity_operacionV2);
+        break;
+    }
+    if (const ActivitySettings* settings = gameSettingsSO->SettingsFor(currentActKind)) {
+        actSettingsSO = settings;
+    }
+    if (skipsCG) {
+        skipsCG->Owner().SetActive(!multipleChoice);
+    }
+    SetActive(keyboard, !multipleChoice);
+    SetActive(options, multipleChoice);
+}
+
+engine::Routine ActivityManager::C_ActivityIntro()
+{
+    AnimationSO* forced = nullptr;
+    if (DataManager::ReduceLightFlicker()) {
+        forced = gameSettingsSO->softFlickerAnimation;
+    }
+    if (activitiesContainer) {
+        activitiesContainer->alpha = 0.1f;
+    }
+    titleAnimPlayer->SetInitialState();
+    timerCG->SetInitialState();
+    backButtonCG->SetInitialState();
+    scoreCG->SetInitialState();
+    inputsCG->SetInitialState();
+    co_await engine::WaitSeconds(1.0);
+    titleAnimPlayer->PlayAnim(nullptr);
+    co_await engine::WaitSeconds(1.0);
+    co_await C_ShowTutorial();
+    timerCG->PlayAnim(forced);
+    scoreCG->PlayAnim(forced);
+    backButtonCG->PlayAnim(forced);
+    inputsCG->PlayAnim(forced);
+    co_await engine::WaitSeconds(1.5);
+    if (activitiesContainer) {
+        activitiesContainer->alpha = 1.0f;
+    }
+    SetInputBlockerStatus(false);
+    current_activity->StartGame();
+}
+
+engine::GameObject* ActivityManager::TutorialFor(ActivityKind kind) const
+{
+    switch (kind) {
+    case ActivityKind::REPRESENTA:
+        return representaTutorialGO;
+    case ActivityKind::FRACCIONES_EQUIVALENTES:
+        return equivalenteTutorialGO;
+    case ActivityKind::SIMPLIFICA:
+        return simplificaTutorialGO;
+    case ActivityKind::SUMA_Y_RESTA:
+        return sumaRestaTutorialGO;
+    case ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM:
+        return sumaRestaDistintoDenoTutorialGO;
+    case ActivityKind::MULTIPLICA:
+        return multiplicaTutorialGO;
+    case ActivityKind::DIVIDE:
+        return divideTutorialGO;
+    }
+    return nullptr;
+}
+
+engine::Routine ActivityManager::C_ShowTutorial()
+{
+    if (current_variant == 1 || !DataManager::ShowTutorials()) {
+        co_return;
+    }
+    SetActive(TutorialFor(currentActKind), true);
+    SetActive(tutorialsContainerGO, true);
+    fadeInTutorialPlayer->SetInitialState();
+    co_await engine::NextFrame();
+    bShowingTutorial = true;
+    fadeInTutorialPlayer->PlayAnim(nullptr);
+    while (bShowingTutorial) {
+        co_await engine::NextFrame();
+    }
+    fadeOutTutorialPlayer->PlayAnim(nullptr);
+    co_await engine::WaitSeconds(1.0);
+    SetActive(tutorialsContainerGO, false);
+}
+
+void ActivityManager::TutorialAsEnded() { bShowingTutorial = false; }
+
+void ActivityManager::B_InputBlocker()
+{
+    if (bShowingTutorial) {
+        bShowingTutorial = false;
+    }
+}
+
+void ActivityManager::SetInputBlockerStatus(bool status)
+{
+    keyboardAlternativeInput->SetButtonsInteractibility(!status);
+    SetActive(inputBlockerGO, status);
+}
+
+void ActivityManager::UpdateSkipsUI()
+{
+    const int skipsLeft = gameStatusSO->currentSkipsLeft;
+    engine::Image* marks[] = {skipFill1, skipFill2, skipFill3};
+    for (engine::Image* mark : marks) {
+        mark->SetEnabled(true);
+    }
+    skipsCG->alpha = 1;
+    skipsCG->interactable = true;
+    const int shown = skipsLeft >= 0 && skipsLeft < 3 ? skipsLeft : 3;
+    for (int i = shown; i < 3; ++i) {
+        marks[i]->SetEnabled(false);
+    }
+    if (skipsLeft == 0) {
+        skipsCG->alpha = 0.1f;
+        skipsCG->interactable = false;
+    }
+}
+
+void ActivityManager::SubscribeEditableNumbersChannel(NumberSelection* ns)
+{
+    ns->id = static_cast<int>(allEditableNumbers.size());
+    allEditableNumbers.push_back(ns);
+}
+
+void ActivityManager::NewEditableNumberSelected(NumberSelection* ns)
+{
+    for (NumberSelection* box : allEditableNumbers) {
+        if (box->id != ns->id) {
+            box->Deselect();
+        }
+    }
+    selectedNumber = ns;
+}
+
+void ActivityManager::DeselectAllEditableNumbers()
+{
+    for (NumberSelection* box : allEditableNumbers) {
+        box->Deselect();
+    }
+    selectedNumber = nullptr;
+}
+
+void ActivityManager::KeypadInput(KeypadInputs input)
+{
+    if (current_activity) {
+        current_activity->HandleInput(input);
+    }
+}
+
+bool ActivityManager::isActivityEnded() const { return ActivityGeneric::endOfActivity; }
+
+void ActivityManager::ActivityIsEnded()
+{
+    const ActivitySO* selected = gameStatusSO->activity_selected;
+    const bool newBest =
+        gameStatusSO->SetActivityScore(selected->activity_type, gameStatusSO->variant_selected,
+                                       static_cast<float>(current_activity->currentScore));
+    AnalyticsManager::SendEventWithParameters(GameAnalyticScene::activity, "End_" + EventSuffix(),
+                                              {{"aciertos", current_activity->rightsCount}});
+    if (endOfActivityDisplay) {
+        endOfActivityDisplay->Show(newBest, current_activity->currentScore);
+    }
+}
+
+void ActivityManager::B_BackButtonPressed()
+{
+    AnalyticsManager::SendAction(GameAnalyticScene::activity, "Abandon_" + EventSuffix());
+    AudioManager::PlayButtonBackEffect();
+    engine::Engine* engine = &GetEngine();
+    CurtainsManager::ChangeScene([engine] { engine->LoadScene("ActivitySelector"); },
+                                 TypeOfCourtains::LEFT_RIGHT, 0.5f);
+}

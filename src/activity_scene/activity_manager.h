@@ -1,0 +1,109 @@
+// The controller of the scene "Actividad": picks and enables the one activity that matches the
+// kind and variant chosen in the selector, plays the intro (and the kind's tutorial in the typed
+// variant), routes keypad keys to the activity, keeps exactly one answer box selected, draws the
+// remaining skips, blocks input during feedback and, when the countdown ends, stores the best
+// score and opens the end display.
+#pragma once
+
+#include "engine/component.h"
+#include "engine/fade_group.h"
+#include "engine/image.h"
+#include "engine/styled_text_label.h"
+#include "engine/text_label.h"
+#include "exercises/activity_kind.h"
+#include "exercises/keypad_inputs.h"
+
+#include <vector>
+
+class ActivityGeneric;
+struct ActivitySettings;
+class AnimCanvasGroupPlayer;
+class AnimRectTransformPositionPlayer;
+class AudioEffectSO;
+class EndOfActivityDisplay;
+class GameStatus;
+class KeyboardAlternativeInput;
+class NumberSelection;
+class ScoreUIController;
+struct GameSettingsSO;
+
+class ActivityManager : public engine::Component {
+public:
+    const ActivitySettings* actSettingsSO = nullptr;
+    const GameSettingsSO* gameSettingsSO = nullptr;
+    GameStatus* gameStatusSO = nullptr;
+    engine::GameObject* inputBlockerGO = nullptr;
+    ActivityKind currentActKind = ActivityKind::REPRESENTA;
+    int current_variant = 0;
+    engine::StyledTextLabel* exerciseTitleText = nullptr;
+    AnimCanvasGroupPlayer* timerCG = nullptr;
+    AnimCanvasGroupPlayer* backButtonCG = nullptr;
+    AnimCanvasGroupPlayer* scoreCG = nullptr;
+    AnimCanvasGroupPlayer* inputsCG = nullptr;
+    AnimRectTransformPositionPlayer* titleAnimPlayer = nullptr;
+    engine::FadeGroup* activitiesContainer = nullptr;
+    const AudioEffectSO* rightFractionSound = nullptr;
+    const AudioEffectSO* wrongFractionSound = nullptr;
+    engine::FadeGroup* skipsCG = nullptr;
+    engine::Image* skipFill1 = nullptr;
+    engine::Image* skipFill2 = nullptr;
+    engine::Image* skipFill3 = nullptr;
+    engine::GameObject* tutorialsContainerGO = nullptr;
+    AnimCanvasGroupPlayer* fadeInTutorialPlayer = nullptr;
+    AnimCanvasGroupPlayer* fadeOutTutorialPlayer = nullptr;
+    engine::GameObject* representaTutorialGO = nullptr;
+    engine::GameObject* equivalenteTutorialGO = nullptr;
+    engine::GameObject* simplificaTutorialGO = nullptr;
+    engine::GameObject* sumaRestaTutorialGO = nullptr;
+    engine::GameObject* sumaRestaDistintoDenoTutorialGO = nullptr;
+    engine::GameObject* multiplicaTutorialGO = nullptr;
+    engine::GameObject* divideTutorialGO = nullptr;
+    bool bShowingTutorial = false;
+    ScoreUIController* scoreUIController = nullptr;
+    engine::TextLabel* timerDisplay = nullptr;
+    KeyboardAlternativeInput* keyboardAlternativeInput = nullptr;
+    engine::GameObject* keyboard = nullptr;
+    engine::GameObject* options = nullptr;
+    ActivityGeneric* activity_representa = nullptr;
+    ActivityGeneric* activity_representaV2 = nullptr;
+    ActivityGeneric* activity_fracciones_equivalentes = nullptr;
+    ActivityGeneric* activity_fracciones_equivalentesV2 = nullptr;
+    ActivityGeneric* activity_simplifica = nullptr;
+    ActivityGeneric* activity_simplificaV2 = nullptr;
+    ActivityGeneric* activity_operacion = nullptr;
+    ActivityGeneric* activity_operacionV2 = nullptr;
+    EndOfActivityDisplay* endOfActivityDisplay = nullptr;
+    std::vector<NumberSelection*> allEditableNumbers;
+    NumberSelection* selectedNumber = nullptr;
+    ActivityGeneric* current_activity = nullptr;
+
+    // The scene's controller, or none outside the scene.
+    static ActivityManager* Instance() { return instance_; }
+
+    void SetInputBlockerStatus(bool status);
+    void B_InputBlocker();
+    void UpdateSkipsUI();
+    void TutorialAsEnded();
+    void DisableAllActivities();
+    void SetActivityKind();
+    void SubscribeEditableNumbersChannel(NumberSelection* ns);
+    void NewEditableNumberSelected(NumberSelection* ns);
+    void DeselectAllEditableNumbers();
+    void KeypadInput(KeypadInputs input);
+    bool isActivityEnded() const;
+    void ActivityIsEnded();
+    void B_BackButtonPressed();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine C_ActivityIntro();
+    engine::Routine C_ShowTutorial();
+    engine::GameObject* TutorialFor(ActivityKind kind) const;
+    std::string EventSuffix() const;
+
+    static inline ActivityManager* instance_ = nullptr;
+};

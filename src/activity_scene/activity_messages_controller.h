@@ -1,0 +1,36 @@
+// The feedback panel of the activity scene: right, right with points and combo, wrong, wrong
+// with a time penalty, and the hint to simplify further.
+#pragma once
+
+#include "engine/animator.h"
+#include "engine/component.h"
+#include "engine/fade_group.h"
+#include "engine/text_label.h"
+
+class ActivityMessagesController : public engine::Component {
+public:
+    engine::Animator* _animator = nullptr;
+    engine::GameObject* rightMessageGO = nullptr;
+    engine::GameObject* rightMessageWithScoreGO = nullptr;
+    engine::GameObject* comboCounterGO = nullptr;
+    engine::GameObject* wrongMessageGO = nullptr;
+    engine::GameObject* wrongMessageWithTimeGO = nullptr;
+    engine::GameObject* simplificaMas = nullptr;
+    engine::TextLabel* timeText = nullptr;
+    engine::TextLabel* scoreBaseText = nullptr;
+    engine::TextLabel* comboCountText = nullptr;
+    engine::FadeGroup* comboCountCG = nullptr;
+
+    void ShowMessageRight();
+    void ShowMessageRightWithScore(int baseScore, int comboCount);
+    void ShowMessageWrong(float time);
+    void ShowMessageSimplificaMas();
+    void DeactivateAllMessages();
+    void HideMessages();
+
+    // The default text of a single-precision number: 3 gives "3", 2.5 gives "2.5".
+    static std::string FloatText(float value);
+
+private:
+    void Play(const char* state);
+};

@@ -1,0 +1,92 @@
+#include "activity_scene/end_of_activity_display.h"
+
+#include "data/data_manager.h"
+#include "engine/engine.h"
+#include "presentation/audio_manager.h"
+#include "presentation/curtains_manager.h"
+#include "services/ask_review_manager.h"
+
+#include <string>
+
+namespace {
+
+void SetActive(engine::GameObject* object, bool value)
+{
+    if (object) {
+        object->SetActive(value);
+    }
+}
+
+} // namespace
+
+void EndOfActivityDisplay::Start()
+{
+    SetActive(normalScoreGO, false);
+    SetActive(newScoreGO, false);
+}
+
+void EndOfActivityDisplay::Show(bool bIsNewMaxScore, int score)
+{
+    CheckForPopUp();
+    AudioManager::PlayEffect(fadeIn);
+    if (_animator) {
+        _animator->Play("FadeIn");
+    }
+    SetScore(score);
+    SetActive(normalScoreGO, !bIsNewMaxScore);
+    SetActive(newScoreGO, bIsNewMaxScore);
+    if (bIsNewMaxScore) {
+        AudioManager::PlayEffect(newScoreEffect);
+    }
+}
+
+void EndOfActivityDisplay::CheckForPopUp()
+{
+    showReview = false;
+    if (!DataManager::HasPlayedAtLeastOnce()) {
+        DataManager::SetHasPlayedAtLeastOnce(true);
+        return;
+    }
+    if (DataManager::CanBeAskedForReview()) {
+        const int restLeft = DataManager::RestLeftBeforeReview();
+        if (restLeft == 0) {
+            DataManager::SetRestLeftBeforeReview(2);
+            showReview = true;
+        }
+        else {
+            DataManager::SetRestLeftBeforeReview(restLeft - 1);
+        }
+    }
+}
+
+void EndOfActivityDisplay::SetScore(int score_)
+{
+    if (scoreSDF) {
+        scoreSDF->SetText(std::to_string(score_));
+    }
+}
+
+void EndOfActivityDisplay::Hide()
+{
+    if (_animator) {
+        _animator->Play("FadeOut");
+    }
+}
+
+void EndOfActivityDisplay::B_Menu()
+{
+    AudioManager::PlayButtonForwardEffect();
+    if (showReview) {
+        AskReviewManager::CheckForOpenAskForReview();
+    }
+    engine::Engine* engine = &GetEngine();
+    CurtainsManager::ChangeScene([engine] { engine->LoadScene("ActivitySelector"); },
+                                 TypeOfCourtains::LEFT_RIGHT, 0.5f);
+}
+
+void EndOfActivityDisplay::B_Retry()
+{
+    engine::Engine* engine = &GetEngine();
+    CurtainsManager::ChangeScene([engine] { engine->LoadScene("Actividad"); },
+                                 TypeOfCourtains::LEFT_RIGHT, 0.5f);
+}

@@ -1,0 +1,31 @@
+// The command line of the game, which is also the automation harness tests and reviewers drive
+// it with. Parsing never exits: a bad command line comes back as a one-line error.
+#pragma once
+
+#include "exercises/activity_kind.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct CommandLine {
+    bool headless = false;
+    float dt = 1.0f / 60.0f;
+    std::optional<std::uint32_t> seed;
+    std::string dataDir;
+    std::string scene = "Actividad";
+    ActivityKind kind = ActivityKind::SUMA_Y_RESTA;
+    int variant = 0;
+    std::string scriptPath;
+    std::optional<double> seconds;
+    std::string logPath;
+    std::string audioLogPath;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    std::string assetsDir;
+
+    static std::variant<CommandLine, std::string> Parse(const std::vector<std::string>& args);
+    static const char* Usage();
+};

@@ -1,0 +1,337 @@
+#include "app/game_app.h"
+
+#include "activity_scene/actividad_scene.h"
+#include "data/data_manager.h"
+#include "data/decimal_separator.h"
+#include "engine/analytics.h"
+#include "engine/audio.h"
+#include "engine/audio_source.h"
+#include "engine/data_directory.h"
+#include "engine/input.h"
+#include "engine/jsonl_analytics_log.h"
+#include "engine/log.h"
+#include "engine/null_audio_device.h"
+#include "engine/object_tree_dump.h"
+#include "engine/offscreen_target.h"
+#include "engine/platform_events.h"
+#include "engine/platform_services.h"
+#include "engine/random.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sdl_audio_device.h"
+#include "engine/sdl_platform.h"
+#include "engine/seeded_random_source.h"
+#include "engine/sqlite_preference_store.h"
+#include "engine/time.h"
+#include "engine/wav_loader.h"
+#include "engine/window_display.h"
+#include "exercises/game_tuning.h"
+#include "exercises/tuning_loader.h"
+#include "presentation/audio_manager.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+// The largest denominator the representation bar can show.
+constexpr int kBarDivisions = 12;
+constexpr int kEffectSources = 6;
+
+double WallClockSeconds()
+{
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string DefaultAssetsDir()
+{
+    // An installed game keeps its data beside the binary; a build runs from the source tree.
+    const char* base = SDL_GetBasePath();
+    if (base) {
+        std::filesystem::path installed = std::filesystem::path(base) / "../share/fraction-sprint/assets";
+        SDL_free(const_cast<char*>(base));
+        if (std::filesystem::exists(installed / "Tuning")) {
+            return installed.lexically_normal().string();
+        }
+    }
+    return FS_SOURCE_ASSETS;
+}
+
+} // namespace
+
+GameApp::GameApp(CommandLine options) : options(std::move(options)) {}
+
+GameApp::~GameApp()
+{
+    engine.reset();
+    DataManager::SetStore(nullptr);
+    engine::Analytics::SetService(nullptr);
+    engine::Audio::SetDevice(nullptr);
+    engine::PlatformServices::Set(nullptr);
+    engine::Random::SetSource(nullptr);
+    engine::Log::CloseFile();
+}
+
+bool GameApp::Fail(const std::string& message)
+{
+    std::fprintf(stderr, "fraction-sprint: %s\n", message.c_str());
+    return false;
+}
+
+int GameApp::Run()
+{
+    if (!options.logPath.empty() && !engine::Log::OpenFile(options.logPath)) {
+        Fail("cannot open the log file " + options.logPath);
+        return 2;
+    }
+    const bool ready = StartSdl() && OpenDisplay() && OpenData() && LoadAuthoredData() &&
+                       CheckAssets() && OpenScript();
+    if (!ready) {
+        return 2;
+    }
+    StartAudio();
+    engine = std::make_unique<engine::Engine>();
+    CreateManagers();
+    RegisterScenes();
+    if (!StartFirstScene()) {
+        return 2;
+    }
+    return Loop();
+}
+
+bool GameApp::StartSdl()
+{
+    sdl = std::make_unique<SdlSession>(!options.headless);
+    return sdl->Ok() || Fail(sdl->Error());
+}
+
+bool GameApp::OpenDisplay()
+{
+    if (options.headless) {
+        return true;
+    }
+    std::string error;
+    window = engine::WindowDisplay::Open(options.windowWidth, options.windowHeight, error);
+    if (!window) {
+        return Fail(error);
+    }
+    events = std::make_unique<engine::PlatformEvents>(window->Sdl());
+    return true;
+}
+
+bool GameApp::OpenData()
+{
+    random = std::make_unique<engine::SeededRandomSource>(
+        options.seed ? *options.seed
+                     : static_cast<std::uint32_t>(
+                           std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine::Random::SetSource(random.get());
+    platform = std::make_unique<engine::SdlPlatform>(FS_VERSION, options.headless);
+    engine::PlatformServices::Set(platform.get());
+    DecimalSeparator::Set(DecimalSeparator::FromEnvironment());
+
+    const std::filesystem::path dataDir =
+        options.dataDir.empty() ? engine::DataDirectory::Default()
+                                : std::filesystem::path(options.dataDir);
+    if (!engine::DataDirectory::Ensure(dataDir)) {
+        return Fail("cannot create the data folder " + dataDir.string());
+    }
+    preferences = std::make_unique<engine::SqlitePreferenceStore>(
+        (dataDir / "preferences.sqlite3").string());
+    DataManager::SetStore(preferences.get());
+    analytics = std::make_unique<engine::JsonlAnalyticsLog>((dataDir / "analytics.jsonl").string(),
+                                                             WallClockSeconds);
+    engine::Analytics::SetService(analytics.get());
+    return true;
+}
+
+const engine::AudioClip* GameApp::LoadClip(const std::string& relativePath)
+{
+    const std::string path = resources->PathOf(relativePath);
+    if (path.empty()) {
+        return nullptr;
+    }
+    std::unique_ptr<engine::AudioClip> clip = engine::LoadWav(path);
+    if (!clip) {
+        return nullptr;
+    }
+    clips.push_back(std::move(clip));
+    return clips.back().get();
+}
+
+bool GameApp::LoadAuthoredData()
+{
+    assetsDir = options.assetsDir.empty() ? DefaultAssetsDir() : options.assetsDir;
+    if (!std::filesystem::is_directory(assetsDir)) {
+        return Fail("the assets folder " + assetsDir + " does not exist");
+    }
+    resources = std::make_unique<engine::Resources>(assetsDir);
+    TuningLoadResult result = LoadGameTuning(
+        assetsDir, [this](const std::string& path) { return LoadClip(path); }, kBarDivisions);
+    if (!result.tuning) {
+        return Fail(result.error);
+    }
+    tuning = std::move(result.tuning);
+    return true;
+}
+
+bool GameApp::CheckAssets()
+{
+    for (const std::string& asset : ActividadScene::RequiredAssets()) {
+        const std::string path = resources->PathOf(asset);
+        if (path.empty() || !std::filesystem::exists(path)) {
+            return Fail("missing authored file " + assetsDir + "/" + asset);
+        }
+        const bool isFont = asset.ends_with(".ttf");
+        if (isFont) {
+            if (!resources->Font(asset, 32)) {
+                return Fail("cannot read the font " + path);
+            }
+            continue;
+        }
+        SDL_Surface* picture = IMG_Load(path.c_str());
+        if (!picture) {
+            return Fail("cannot read the picture " + path + ": " + IMG_GetError());
+        }
+        SDL_FreeSurface(picture);
+    }
+    return true;
+}
+
+bool GameApp::OpenScript()
+{
+    if (options.scriptPath.empty()) {
+        if (options.headless && !options.seconds) {
+            return Fail("a headless run needs --seconds or --script to know when to stop");
+        }
+        return true;
+    }
+    if (options.scriptPath == "-") {
+        script = ScriptPlayer::FromStream(std::cin);
+        return true;
+    }
+    auto loaded = ScriptPlayer::FromFile(options.scriptPath);
+    if (auto* error = std::get_if<std::string>(&loaded)) {
+        return Fail(*error);
+    }
+    script = std::move(std::get<std::unique_ptr<ScriptPlayer>>(loaded));
+    return true;
+}
+
+void GameApp::StartAudio()
+{
+    if (options.headless) {
+        audio = std::make_unique<engine::NullAudioDevice>();
+    }
+    else {
+        audio = engine::SdlAudioDevice::OpenOrFallback();
+    }
+    if (!options.audioLogPath.empty() && !audio->OpenLog(options.audioLogPath)) {
+        engine::Log::Error("Cannot open the audio log " + options.audioLogPath);
+    }
+    engine::Audio::SetDevice(audio.get());
+}
+
+void GameApp::CreateManagers()
+{
+    // The managers that outlive every scene; built inactive so their references are wired
+    // before they wake.
+    engine::GameObject* object = engine->PersistentScene().CreateObject("AudioManager");
+    object->SetActive(false);
+    auto* manager = object->AddComponent<AudioManager>();
+    manager->buttonClickForward = tuning->FindAudioEffect("ButtonClickForward");
+    manager->buttonClickBack = tuning->FindAudioEffect("ButtonClickBack");
+    for (int i = 0; i < kEffectSources; ++i) {
+        engine::GameObject* child = object->AddChild("effectSource" + std::to_string(i));
+        manager->effectsSources.push_back(child->AddComponent<engine::AudioSource>());
+    }
+    object->SetActive(true);
+}
+
+void GameApp::RegisterScenes()
+{
+    const ActividadScene actividad(*tuning, status);
+    engine->RegisterScene(ActividadScene::kName,
+                          [actividad](engine::Scene& scene) { actividad.Build(scene); });
+}
+
+bool GameApp::StartFirstScene()
+{
+    if (!engine->HasScene(options.scene)) {
+        return Fail("there is no scene called " + options.scene);
+    }
+    status.activity_selected = &tuning->activities[static_cast<std::size_t>(options.kind)];
+    status.variant_selected = options.variant;
+    engine->LoadSceneNow(options.scene);
+    return true;
+}
+
+bool GameApp::Screenshot(const std::string& path)
+{
+    if (!offscreen) {
+        std::string error;
+        offscreen = engine::OffscreenTarget::Create(error);
+        if (!offscreen) {
+            engine::Log::Error(error);
+            return false;
+        }
+        offscreenRenderer = std::make_unique<engine::Renderer>(offscreen->Sdl(), *resources);
+    }
+    offscreenRenderer->DrawFrame(*engine);
+    return offscreen->SaveScreenshot(path);
+}
+
+bool GameApp::Dump(const std::string& path) { return engine::ObjectTreeDump::WriteFile(*engine, path); }
+
+int GameApp::Loop()
+{
+    if (window) {
+        windowRenderer = std::make_unique<engine::Renderer>(window->Sdl(), *resources);
+    }
+    const ScriptPlayer::Hooks hooks{[this](const std::string& p) { return Screenshot(p); },
+                                    [this](const std::string& p) { return Dump(p); }};
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    double gameTime = 0;
+    while (true) {
+        if (options.seconds && gameTime >= *options.seconds - 1e-9) {
+            return 0;
+        }
+        engine::Input::BeginFrame();
+        if (events && !events->Poll()) {
+            return 0;
+        }
+        if (script) {
+            const ScriptPlayer::Status state = script->RunDue(gameTime, *engine, hooks);
+            if (state == ScriptPlayer::Status::Quit) {
+                return 0;
+            }
+            if (state == ScriptPlayer::Status::Failed) {
+                Fail(script->Error());
+                return 2;
+            }
+            if (options.headless && !options.seconds && script->Finished()) {
+                return 0;
+            }
+        }
+        float dt = options.dt;
+        if (window) {
+            const Clock::time_point now = Clock::now();
+            dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+            last = now;
+        }
+        engine->RunFrame(dt);
+        gameTime = engine::Time::GameTime() + dt;
+        if (window) {
+            windowRenderer->DrawFrame(*engine);
+            window->Present();
+        }
+    }
+}

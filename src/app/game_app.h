@@ -1,0 +1,80 @@
+// The application: reads the command line's choices, sets up the platform (window or headless,
+// audio, preferences, analytics), loads the authored data, registers the scenes and runs the
+// frame loop with the harness script. Every outside dependency is created here and handed to
+// the engine and game services, so tests can build the same pieces with their own.
+#pragma once
+
+#include "app/command_line.h"
+#include "app/script_player.h"
+#include "app/sdl_session.h"
+#include "engine/audio_clip.h"
+#include "engine/engine.h"
+#include "exercises/game_status.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class AnalyticsService;
+class AudioDevice;
+class OffscreenTarget;
+class PlatformEvents;
+class PreferenceStore;
+class Renderer;
+class Resources;
+class SdlPlatform;
+class SeededRandomSource;
+class WindowDisplay;
+} // namespace engine
+
+struct GameTuning;
+
+class GameApp {
+public:
+    explicit GameApp(CommandLine options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // The process exit code: 0 after a normal end, 2 for a broken installation, a bad script or
+    // no display to open a window on.
+    int Run();
+
+private:
+    bool Fail(const std::string& message);
+    bool StartSdl();
+    bool OpenDisplay();
+    bool OpenData();
+    bool LoadAuthoredData();
+    bool CheckAssets();
+    bool OpenScript();
+    void StartAudio();
+    void CreateManagers();
+    void RegisterScenes();
+    bool StartFirstScene();
+    int Loop();
+    bool Screenshot(const std::string& path);
+    bool Dump(const std::string& path);
+    const engine::AudioClip* LoadClip(const std::string& relativePath);
+
+    CommandLine options;
+    std::string assetsDir;
+    std::unique_ptr<SdlSession> sdl;
+    std::vector<std::unique_ptr<engine::AudioClip>> clips;
+    std::unique_ptr<engine::SeededRandomSource> random;
+    std::unique_ptr<engine::SdlPlatform> platform;
+    std::unique_ptr<engine::PreferenceStore> preferences;
+    std::unique_ptr<engine::AnalyticsService> analytics;
+    std::unique_ptr<engine::AudioDevice> audio;
+    std::unique_ptr<engine::Resources> resources;
+    std::unique_ptr<engine::WindowDisplay> window;
+    std::unique_ptr<engine::PlatformEvents> events;
+    std::unique_ptr<engine::Renderer> windowRenderer;
+    std::unique_ptr<engine::OffscreenTarget> offscreen;
+    std::unique_ptr<engine::Renderer> offscreenRenderer;
+    std::unique_ptr<GameTuning> tuning;
+    std::unique_ptr<ScriptPlayer> script;
+    GameStatus status;
+    std::unique_ptr<engine::Engine> engine;
+};

@@ -1,0 +1,26 @@
+// One command of a harness script: "at T VERB ARGS", T in game seconds from the start.
+#pragma once
+
+#include "engine/input.h"
+#include "engine/vec.h"
+
+#include <string>
+#include <variant>
+
+struct ScriptCommand {
+    enum class Verb { Tap, Down, Up, Drag, TapObj, Key, KeyDown, KeyUp, Screenshot, Dump, Quit };
+
+    double time = 0;
+    Verb verb = Verb::Quit;
+    engine::Vector2 from;
+    engine::Vector2 to;
+    double duration = 0;
+    engine::KeyCode key = engine::KeyCode::Return;
+    std::string argument;
+    int line = 0;
+
+    // A command, or an error naming the problem and the line.
+    static std::variant<ScriptCommand, std::string> Parse(const std::string& text, int line);
+    // Blank lines and # comments.
+    static bool IsBlank(const std::string& text);
+};

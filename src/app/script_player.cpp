@@ -1,0 +1,179 @@
+#include "app/script_player.h"
+
+#include "engine/engine.h"
+#include "engine/input.h"
+
+#include <fstream>
+
+using engine::Input;
+using engine::PointerAction;
+
+std::variant<std::unique_ptr<ScriptPlayer>, std::string> ScriptPlayer::FromFile(
+    const std::string& path)
+{
+    std::ifstream file(path);
+    if (!file) {
+        return "cannot open the script " + path;
+    }
+    auto player = std::make_unique<ScriptPlayer>();
+    std::string text;
+    for (int line = 1; std::getline(file, text); ++line) {
+        if (ScriptCommand::IsBlank(text)) {
+            continue;
+        }
+        auto parsed = ScriptCommand::Parse(text, line);
+        if (auto* message = std::get_if<std::string>(&parsed)) {
+            return *message;
+        }
+        player->commands.push_back(std::get<ScriptCommand>(parsed));
+    }
+    return player;
+}
+
+std::unique_ptr<ScriptPlayer> ScriptPlayer::FromStream(std::istream& stream)
+{
+    auto player = std::make_unique<ScriptPlayer>();
+    player->lockstep = &stream;
+    return player;
+}
+
+bool ScriptPlayer::Finished() const
+{
+    const bool nothingToRead = !lockstep || lockstepDone;
+    return nothingToRead && commands.empty() && releaseKeys.empty() &&
+           releasePointers.empty() && drags.empty();
+}
+
+bool ScriptPlayer::NextCommand(ScriptCommand& command)
+{
+    if (!commands.empty()) {
+        command = commands.front();
+        return true;
+    }
+    if (!lockstep || lockstepDone) {
+        return false;
+    }
+    std::string text;
+    while (std::getline(*lockstep, text)) {
+        ++lockstepLine;
+        if (ScriptCommand::IsBlank(text)) {
+            continue;
+        }
+        auto parsed = ScriptCommand::Parse(text, lockstepLine);
+        if (auto* message = std::get_if<std::string>(&parsed)) {
+            error = *message;
+            lockstepDone = true;
+            return false;
+        }
+        commands.push_back(std::get<ScriptCommand>(parsed));
+        command = commands.front();
+        return true;
+    }
+    lockstepDone = true;
+    return false;
+}
+
+ScriptPlayer::Status ScriptPlayer::RunDue(double time, engine::Engine& engine,
+                                          const Hooks& hooks)
+{
+    for (engine::KeyCode key : releaseKeys) {
+        Input::ReleaseKey(key);
+    }
+    releaseKeys.clear();
+    for (engine::Vector2 position : releasePointers) {
+        Input::QueuePointer(PointerAction::Up, position);
+    }
+    releasePointers.clear();
+    AdvanceDrags(time);
+
+    ScriptCommand command;
+    while (NextCommand(command) && command.time <= time + 1e-9) {
+        commands.pop_front();
+        Status status = Execute(command, engine, hooks);
+        if (status != Status::Running) {
+            return status;
+        }
+    }
+    return error.empty() ? Status::Running : Status::Failed;
+}
+
+void ScriptPlayer::AdvanceDrags(double time)
+{
+    std::size_t kept = 0;
+    for (const Drag& drag : drags) {
+        const double t = drag.duration > 0 ? (time - drag.start) / drag.duration : 1.0;
+        if (t >= 1.0) {
+            Input::QueuePointer(PointerAction::Move, drag.to);
+            Input::QueuePointer(PointerAction::Up, drag.to);
+            continue;
+        }
+        const float f = static_cast<float>(t);
+        Input::QueuePointer(PointerAction::Move, drag.from + (drag.to - drag.from) * f);
+        drags[kept++] = drag;
+    }
+    drags.resize(kept);
+}
+
+ScriptPlayer::Status ScriptPlayer::Fail(const ScriptCommand& command, const std::string& message)
+{
+    error = "script line " + std::to_string(command.line) + ": " + message;
+    return Status::Failed;
+}
+
+ScriptPlayer::Status ScriptPlayer::Execute(const ScriptCommand& command, engine::Engine& engine,
+                                           const Hooks& hooks)
+{
+    using Verb = ScriptCommand::Verb;
+    switch (command.verb) {
+    case Verb::Tap:
+        Input::QueuePointer(PointerAction::Down, command.from);
+        releasePointers.push_back(command.from);
+        break;
+    case Verb::Down:
+        Input::QueuePointer(PointerAction::Down, command.from);
+        break;
+    case Verb::Up:
+        Input::QueuePointer(PointerAction::Up, command.from);
+        break;
+    case Verb::Drag:
+        Input::QueuePointer(PointerAction::Down, command.from);
+        drags.push_back({command.from, command.to, command.time, command.duration});
+        break;
+    case Verb::TapObj: {
+        engine::GameObject* object = engine.Find(command.argument);
+        if (!object) {
+            return Fail(command, "no object at the path " + command.argument);
+        }
+        if (!object->ActiveInHierarchy()) {
+            return Fail(command, "the object " + command.argument + " is not active");
+        }
+        const engine::Vector2 centre = object->Transform().WorldRect().Center();
+        Input::QueuePointer(PointerAction::Down, centre);
+        releasePointers.push_back(centre);
+        break;
+    }
+    case Verb::Key:
+        Input::PressKey(command.key);
+        releaseKeys.push_back(command.key);
+        break;
+    case Verb::KeyDown:
+        Input::PressKey(command.key);
+        break;
+    case Verb::KeyUp:
+        Input::ReleaseKey(command.key);
+        break;
+    case Verb::Screenshot:
+        if (!hooks.screenshot(command.argument)) {
+            return Fail(command, "cannot write the screenshot " + command.argument);
+        }
+        break;
+    case Verb::Dump:
+        if (!hooks.dump(command.argument)) {
+            return Fail(command, "cannot write the dump " + command.argument);
+        }
+        break;
+    case Verb::Quit:
+        return Status::Quit;
+    }
+    return Status::Running;
+}

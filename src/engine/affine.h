@@ -1,0 +1,52 @@
+// A 2D affine map (rotation, scale, translation) on canvas coordinates: x' = a x + c y + tx,
+// y' = b x + d y + ty. Transforms compose these from the root down to draw and hit-test.
+#pragma once
+
+#include "engine/vec.h"
+
+#include <cmath>
+
+namespace engine {
+
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+
+    friend Affine operator*(const Affine& m, const Affine& n)
+    {
+        return {m.a * n.a + m.c * n.b,         m.b * n.a + m.d * n.b,
+                m.a * n.c + m.c * n.d,         m.b * n.c + m.d * n.d,
+                m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
+    }
+
+    Affine Inverse() const
+    {
+        float det = a * d - b * c;
+        if (det == 0) {
+            return {0, 0, 0, 0, 0, 0};
+        }
+        float inv = 1.0f / det;
+        Affine r{d * inv, -b * inv, -c * inv, a * inv, 0, 0};
+        r.tx = -(r.a * tx + r.c * ty);
+        r.ty = -(r.b * tx + r.d * ty);
+        return r;
+    }
+
+    bool HasRotation() const { return b != 0 || c != 0; }
+    float ScaleX() const { return std::sqrt(a * a + b * b); }
+    float ScaleY() const { return std::sqrt(c * c + d * d); }
+    // Rotation in degrees, clockwise on screen (y grows downward).
+    float RotationDegrees() const { return std::atan2(b, a) * 57.29577951308232f; }
+
+    static Affine Translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
+    static Affine Scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
+    static Affine Rotate(float degrees)
+    {
+        float r = degrees * 0.017453292519943295f;
+        float cs = std::cos(r), sn = std::sin(r);
+        return {cs, sn, -sn, cs, 0, 0};
+    }
+};
+
+} // namespace engine

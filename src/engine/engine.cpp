@@ -1,0 +1,351 @@
+#include "engine/engine.h"
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+template <class Visit>
+void ForEachInSubtree(GameObject& root, Visit&& visit)
+{
+    visit(root);
+    for (std::size_t i = 0; i < root.Children().size(); ++i) {
+        ForEachInSubtree(*root.Children()[i], visit);
+    }
+}
+
+} // namespace
+
+Engine::Engine()
+    : active(std::make_unique<Scene>(*this, "")),
+      persistent(std::make_unique<Scene>(*this, "DontDestroyOnLoad"))
+{
+    Time::Reset();
+    Input::Reset();
+    components.reserve(1024);
+    destroys.reserve(64);
+    dueDestroys.reserve(64);
+}
+
+Engine::~Engine()
+{
+    if (pendingAsync && pendingAsync->scene) {
+        while (!pendingAsync->scene->roots.empty()) {
+            DestroyNow(pendingAsync->scene->roots.back().get());
+        }
+    }
+    for (Scene* scene : {active.get(), persistent.get()}) {
+        while (!scene->roots.empty()) {
+            DestroyNow(scene->roots.back().get());
+        }
+    }
+}
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder)
+{
+    builders[name] = std::move(builder);
+}
+
+bool Engine::HasScene(const std::string& name) const { return builders.contains(name); }
+
+void Engine::LoadScene(const std::string& name)
+{
+    if (!HasScene(name)) {
+        Log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
+        return;
+    }
+    pendingLoad = name;
+}
+
+std::shared_ptr<AsyncSceneLoad> Engine::LoadSceneAsync(const std::string& name)
+{
+    if (!HasScene(name)) {
+        Log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
+        return nullptr;
+    }
+    auto load = std::make_shared<AsyncSceneLoad>();
+    load->scene = BuildScene(name);
+    pendingAsync = load;
+    return load;
+}
+
+void Engine::LoadSceneNow(const std::string& name)
+{
+    if (!HasScene(name)) {
+        Log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
+        return;
+    }
+    ActivateScene(BuildScene(name));
+}
+
+namespace {
+
+GameObject* FindBySuffix(const GameObject& object, const std::string& suffix)
+{
+    for (const auto& child : object.Children()) {
+        if (child->IsDestroyed()) {
+            continue;
+        }
+        const std::string path = child->Path();
+        if (path.size() > suffix.size() && path.ends_with(suffix) &&
+            path[path.size() - suffix.size() - 1] == '/') {
+            return child.get();
+        }
+        if (GameObject* found = FindBySuffix(*child, suffix)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+GameObject* Engine::Find(const std::string& path) const
+{
+    for (const Scene* scene : {active.get(), persistent.get()}) {
+        if (GameObject* found = scene->Find(path)) {
+            return found;
+        }
+    }
+    for (const Scene* scene : {active.get(), persistent.get()}) {
+        for (const auto& root : scene->Roots()) {
+            if (GameObject* found = FindBySuffix(*root, path)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void Engine::DontDestroyOnLoad(GameObject* root)
+{
+    if (root->Parent()) {
+        Log::Warning("DontDestroyOnLoad only works for root objects", root->Name());
+        return;
+    }
+    Scene& from = root->GetScene();
+    if (&from == persistent.get()) {
+        return;
+    }
+    persistent->Adopt(from.Release(root));
+}
+
+void Engine::Destroy(GameObject* object, float delay)
+{
+    if (!object) {
+        return;
+    }
+    if (delay <= 0) {
+        object->destroyRequested = true;
+    }
+    destroys.push_back({WeakRef<GameObject>(object), Time::GameTime() + delay});
+}
+
+void Engine::RunFrame(float dt)
+{
+    Time::BeginFrame(dt);
+    events.Dispatch(*this);
+    RunStarts();
+    RunUpdates();
+    routines.ResumeDue();
+    PerformSceneLoad();
+    PerformDestroys();
+    RunLateUpdates();
+    CompactComponents();
+}
+
+void Engine::Register(Component* component)
+{
+    component->registryIndex = components.size();
+    components.push_back(component);
+}
+
+void Engine::ActivateComponents(GameObject& root)
+{
+    ForEachInSubtree(root, [](GameObject& object) {
+        for (std::size_t i = 0; i < object.Components().size(); ++i) {
+            Component* component = object.Components()[i].get();
+            if (!object.ActiveInHierarchy()) {
+                return;
+            }
+            if (!component->awoken) {
+                component->awoken = true;
+                component->Awake();
+            }
+            if (component->enabledSelf && !component->enabledCalled &&
+                object.ActiveInHierarchy()) {
+                component->enabledCalled = true;
+                component->OnEnable();
+            }
+        }
+    });
+}
+
+void Engine::DeactivateComponents(GameObject& root)
+{
+    ForEachInSubtree(root, [this](GameObject& object) {
+        for (std::size_t i = 0; i < object.Components().size(); ++i) {
+            Component* component = object.Components()[i].get();
+            if (component->enabledCalled) {
+                component->enabledCalled = false;
+                component->OnDisable();
+            }
+            routines.StopAll(component);
+        }
+    });
+}
+
+void Engine::DestroyNow(GameObject* object)
+{
+    if (object->ActiveInHierarchy() && !object->GetScene().IsBuilding()) {
+        DeactivateComponents(*object);
+    }
+    ForEachInSubtree(*object, [this](GameObject& node) {
+        node.destroyRequested = true;
+        for (const auto& component : node.Components()) {
+            if (component->awoken) {
+                component->OnDestroy();
+            }
+            routines.StopAll(component.get());
+            components[component->registryIndex] = nullptr;
+            componentsRemoved = true;
+        }
+    });
+    std::unique_ptr<GameObject> owned =
+        object->Parent() ? object->Parent()->Detach(object) : object->GetScene().Release(object);
+}
+
+std::unique_ptr<Scene> Engine::BuildScene(const std::string& name)
+{
+    auto scene = std::make_unique<Scene>(*this, name);
+    scene->building = true;
+    builders.at(name)(*scene);
+    scene->building = false;
+    return scene;
+}
+
+void Engine::ActivateScene(std::unique_ptr<Scene> scene)
+{
+    while (!active->roots.empty()) {
+        DestroyNow(active->roots.back().get());
+    }
+    active = std::move(scene);
+    // Awake and OnEnable in creation order, so a controller created after the objects it
+    // wires still sees every reference set.
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* component = components[i];
+        if (!component || &component->owner->GetScene() != active.get()) {
+            continue;
+        }
+        GameObject& object = *component->owner;
+        if (!object.ActiveInHierarchy()) {
+            continue;
+        }
+        if (!component->awoken) {
+            component->awoken = true;
+            component->Awake();
+        }
+        if (component->enabledSelf && !component->enabledCalled && object.ActiveInHierarchy()) {
+            component->enabledCalled = true;
+            component->OnEnable();
+        }
+    }
+}
+
+void Engine::RunStarts()
+{
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components[i];
+        if (component && !component->started && component->IsActiveAndEnabled()) {
+            component->started = true;
+            component->Start();
+        }
+    }
+}
+
+void Engine::RunUpdates()
+{
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components[i];
+        if (component && component->started && component->IsActiveAndEnabled()) {
+            component->Update();
+        }
+    }
+}
+
+void Engine::RunLateUpdates()
+{
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components[i];
+        if (component && component->started && component->IsActiveAndEnabled()) {
+            component->LateUpdate();
+        }
+    }
+}
+
+void Engine::PerformSceneLoad()
+{
+    if (!pendingLoad.empty()) {
+        std::string name = std::move(pendingLoad);
+        pendingLoad.clear();
+        ActivateScene(BuildScene(name));
+    }
+    if (pendingAsync && pendingAsync->allowSceneActivation) {
+        std::shared_ptr<AsyncSceneLoad> load = std::move(pendingAsync);
+        ActivateScene(std::move(load->scene));
+        load->done = true;
+    }
+}
+
+void Engine::PerformDestroys()
+{
+    // Due objects are taken out of the list first: their OnDestroy may ask for more destroys.
+    const double now = Time::GameTime();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < destroys.size(); ++i) {
+        if (!destroys[i].object) {
+            continue;
+        }
+        if (destroys[i].time <= now) {
+            dueDestroys.push_back(std::move(destroys[i].object));
+        }
+        else {
+            destroys[kept++] = std::move(destroys[i]);
+        }
+    }
+    destroys.resize(kept);
+    for (const WeakRef<GameObject>& due : dueDestroys) {
+        if (GameObject* object = due.Get()) {
+            DestroyNow(object);
+        }
+    }
+    dueDestroys.clear();
+}
+
+void Engine::CompactComponents()
+{
+    if (!componentsRemoved) {
+        return;
+    }
+    componentsRemoved = false;
+    std::size_t kept = 0;
+    for (Component* component : components) {
+        if (component) {
+            component->registryIndex = kept;
+            components[kept++] = component;
+        }
+    }
+    components.resize(kept);
+}
+
+} // namespace engine

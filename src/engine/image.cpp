@@ -1,0 +1,54 @@
+#include "engine/image.h"
+
+#include "engine/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// The largest rectangle of the picture's aspect centred in `rect`.
+Rect Fitted(const Rect& rect, int pictureWidth, int pictureHeight)
+{
+    const float scale = std::min(rect.width / static_cast<float>(pictureWidth),
+                                 rect.height / static_cast<float>(pictureHeight));
+    const float width = static_cast<float>(pictureWidth) * scale;
+    const float height = static_cast<float>(pictureHeight) * scale;
+    return {rect.x + (rect.width - width) * 0.5f, rect.y + (rect.height - height) * 0.5f, width,
+            height};
+}
+
+} // namespace
+
+void Image::Draw(Renderer& renderer, const Affine& world, const Rect& rect, float alpha)
+{
+    if (rect.width <= 0 || rect.height <= 0) {
+        return;
+    }
+    if (shape == ImageShape::Rectangle) {
+        renderer.FillRect(world, rect, color, alpha);
+        return;
+    }
+    const float scaleX = world.ScaleX(), scaleY = world.ScaleY();
+    const int pixelWidth = renderer.RasterSize(rect.width, scaleX);
+    const int pixelHeight = renderer.RasterSize(rect.height, scaleY);
+    if (shape != ImageShape::Sprite) {
+        const float pixelsPerUnit = static_cast<float>(pixelWidth) / rect.width;
+        const int radius = static_cast<int>(std::lround(cornerRadius * pixelsPerUnit));
+        const int outline = static_cast<int>(std::lround(outlineWidth * pixelsPerUnit));
+        const SizedTexture texture =
+            renderer.Shape(shape, pixelWidth, pixelHeight, radius, outline);
+        renderer.DrawTexture(texture.texture, world, rect, color, alpha);
+        return;
+    }
+    const SizedTexture picture = renderer.Svg(sprite, pixelWidth, pixelHeight);
+    if (!picture.texture) {
+        return;
+    }
+    const Rect target = preserveAspect ? Fitted(rect, picture.width, picture.height) : rect;
+    renderer.DrawTexture(picture.texture, world, target, color, alpha);
+}
+
+} // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/object_tree_dump.h"
+
+#include "engine/engine.h"
+#include "engine/fade_group.h"
+#include "engine/graphic.h"
+#include "engine/log.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+
+namespace {
+
+void AppendEscaped(std::string& out, const std::string& text)
+{
+    out += '"';
+    for (unsigned char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        default:
+            if (c < 0x20) {
+                char buffer[8];
+                std::snprintf(buffer, sizeof(buffer), "\\u%04x", c);
+                out += buffer;
+            }
+            else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    out += '"';
+}
+
+void AppendNumber(std::string& out, double value)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof(buffer), "%.6g", value);
+    out += buffer;
+}
+
+void AppendObject(std::string& out, const GameObject& object, bool& first)
+{
+    if (!first) {
+        out += ",\n";
+    }
+    first = false;
+    const Rect rect = object.Transform().WorldRect();
+    out += "{\"path\":";
+    AppendEscaped(out, object.Path());
+    out += ",\"active\":";
+    out += object.ActiveInHierarchy() ? "true" : "false";
+    out += ",\"rect\":[";
+    AppendNumber(out, rect.x);
+    out += ',';
+    AppendNumber(out, rect.y);
+    out += ',';
+    AppendNumber(out, rect.width);
+    out += ',';
+    AppendNumber(out, rect.height);
+    out += ']';
+    if (const Graphic* graphic = object.GetComponent<Graphic>()) {
+        out += ",\"kind\":\"";
+        out += graphic->Kind();
+        out += "\",\"visible\":";
+        out += graphic->Enabled() && object.ActiveInHierarchy() ? "true" : "false";
+        out += ",\"color\":[";
+        AppendNumber(out, graphic->color.r);
+        out += ',';
+        AppendNumber(out, graphic->color.g);
+        out += ',';
+        AppendNumber(out, graphic->color.b);
+        out += ',';
+        AppendNumber(out, graphic->color.a);
+        out += ']';
+        if (const std::string* text = graphic->Text()) {
+            out += ",\"text\":";
+            AppendEscaped(out, *text);
+        }
+    }
+    if (const FadeGroup* group = object.GetComponent<FadeGroup>()) {
+        out += ",\"alpha\":";
+        AppendNumber(out, group->alpha);
+    }
+    out += '}';
+    for (const auto& child : object.Children()) {
+        AppendObject(out, *child, first);
+    }
+}
+
+} // namespace
+
+std::string ObjectTreeDump::ToJson(Engine& engine)
+{
+    std::string out = "{\"scene\":";
+    AppendEscaped(out, engine.ActiveScene().Name());
+    out += ",\"objects\":[\n";
+    bool first = true;
+    for (Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
+        for (const auto& root : scene->Roots()) {
+            AppendObject(out, *root, first);
+        }
+    }
+    out += "\n]}\n";
+    return out;
+}
+
+bool ObjectTreeDump::WriteFile(Engine& engine, const std::string& path)
+{
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        if (!file) {
+            Log::Error("Cannot write the object dump " + temporary);
+            return false;
+        }
+        file << ToJson(engine);
+        if (!file.flush()) {
+            Log::Error("Cannot write the object dump " + temporary);
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        Log::Error("Cannot rename the object dump to " + path + ": " + error.message());
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

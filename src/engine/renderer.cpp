@@ -1,0 +1,239 @@
+#include "engine/renderer.h"
+
+#include "engine/engine.h"
+#include "engine/graphic.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+Uint8 ToByte(float unit)
+{
+    return static_cast<Uint8>(std::clamp(unit, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+std::string Number(float value)
+{
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+// A tiny SVG document for a shape, so shapes get the same anti-aliased edges as the pictures.
+std::string ShapeSvg(ImageShape shape, int width, int height, int radius, int outline)
+{
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float r = std::min(static_cast<float>(radius), std::min(w, h) * 0.5f);
+    const float inset = static_cast<float>(outline) * 0.5f;
+    std::string body;
+    switch (shape) {
+    case ImageShape::Ellipse:
+        body = "<ellipse cx='" + Number(w * 0.5f) + "' cy='" + Number(h * 0.5f) + "' rx='" +
+               Number(w * 0.5f) + "' ry='" + Number(h * 0.5f) + "' fill='#fff'/>";
+        break;
+    case ImageShape::RoundedOutline:
+        body = "<rect x='" + Number(inset) + "' y='" + Number(inset) + "' width='" +
+               Number(w - 2 * inset) + "' height='" + Number(h - 2 * inset) + "' rx='" +
+               Number(std::max(0.0f, r - inset)) + "' fill='none' stroke='#fff' stroke-width='" +
+               Number(static_cast<float>(outline)) + "'/>";
+        break;
+    default:
+        body = "<rect width='" + Number(w) + "' height='" + Number(h) + "' rx='" + Number(r) +
+               "' fill='#fff'/>";
+        break;
+    }
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='" + Number(w) + "' height='" +
+           Number(h) + "' viewBox='0 0 " + Number(w) + " " + Number(h) + "'>" + body + "</svg>";
+}
+
+unsigned NextRendererId()
+{
+    static unsigned counter = 0;
+    return ++counter;
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* sdlRenderer, Resources& assets)
+    : renderer(sdlRenderer), resources(assets), id(NextRendererId())
+{
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::DrawFrame(Engine& engine)
+{
+    SDL_SetRenderDrawColor(renderer, ToByte(clearColor.r), ToByte(clearColor.g),
+                           ToByte(clearColor.b), ToByte(clearColor.a));
+    SDL_RenderClear(renderer);
+    walker.Walk(engine, [this](const WalkNode& node) {
+        if (node.alpha <= 0) {
+            return;
+        }
+        for (const auto& component : node.object->Components()) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (graphic && graphic->Enabled()) {
+                graphic->Draw(*this, node.world, node.rect, node.alpha);
+            }
+        }
+    });
+}
+
+void Renderer::DrawTexture(SDL_Texture* texture, const Affine& world, const Rect& rect, Color tint,
+                           float alpha)
+{
+    const Uint8 opacity = ToByte(tint.a * alpha);
+    if (!texture || opacity == 0) {
+        return;
+    }
+    // Set on every copy: a textured geometry call elsewhere can leave stale modulation behind.
+    SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(texture, opacity);
+    if (!world.HasRotation() && world.a > 0 && world.d > 0) {
+        const SDL_FRect target{world.a * rect.x + world.tx, world.d * rect.y + world.ty,
+                               world.a * rect.width, world.d * rect.height};
+        SDL_RenderCopyF(renderer, texture, nullptr, &target);
+        return;
+    }
+    const Vector2 centre = world.Apply(rect.Center());
+    const float width = rect.width * world.ScaleX();
+    const float height = rect.height * world.ScaleY();
+    const SDL_FRect target{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+    // A mirrored matrix turns by the angle of its x axis with the y axis flipped.
+    const bool mirrored = world.a * world.d - world.b * world.c < 0;
+    SDL_RenderCopyExF(renderer, texture, nullptr, &target, world.RotationDegrees(), nullptr,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void Renderer::FillRect(const Affine& world, const Rect& rect, Color tint, float alpha)
+{
+    const Uint8 opacity = ToByte(tint.a * alpha);
+    if (opacity == 0) {
+        return;
+    }
+    if (world.HasRotation() || world.a <= 0 || world.d <= 0) {
+        // A flat white square stretches to any rectangle without losing its edges.
+        DrawTexture(Shape(ImageShape::Rectangle, 8, 8, 0, 0).texture, world, rect, tint, alpha);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), opacity);
+    const SDL_FRect target{world.a * rect.x + world.tx, world.d * rect.y + world.ty,
+                           world.a * rect.width, world.d * rect.height};
+    SDL_RenderFillRectF(renderer, &target);
+}
+
+SizedTexture Renderer::View(const CachedTexture& cached)
+{
+    return {cached.texture.get(), cached.width, cached.height};
+}
+
+Renderer::CachedTexture Renderer::RasteriseSvg(SDL_RWops* source, int pixelWidth, int pixelHeight)
+{
+    CachedTexture result;
+    const SurfaceHandle surface(IMG_LoadSizedSVG_RW(source, pixelWidth, pixelHeight));
+    SDL_RWclose(source);
+    if (surface && surface->w > 0 && surface->h > 0) {
+        result.texture = CreateTexture(surface.get());
+        result.width = surface->w;
+        result.height = surface->h;
+    }
+    return result;
+}
+
+Renderer::CachedTexture Renderer::LoadSvg(std::string_view path, int pixelWidth, int pixelHeight)
+{
+    const std::string fullPath = resources.PathOf(path);
+    SDL_RWops* source = fullPath.empty() ? nullptr : SDL_RWFromFile(fullPath.c_str(), "rb");
+    CachedTexture loaded;
+    if (source) {
+        loaded = RasteriseSvg(source, pixelWidth, pixelHeight);
+    }
+    if (!loaded.texture && failedSvgs.emplace(path).second) {
+        Log::Error("Renderer: cannot load picture " + std::string(path) + ": " + IMG_GetError());
+    }
+    return loaded;
+}
+
+SizedTexture Renderer::Svg(std::string_view path, int pixelWidth, int pixelHeight)
+{
+    if (auto found = svgs.find(std::make_tuple(path, pixelWidth, pixelHeight));
+        found != svgs.end()) {
+        return View(found->second);
+    }
+    if (failedSvgs.contains(path)) {
+        return {};
+    }
+    auto& slot = svgs[std::make_tuple(std::string(path), pixelWidth, pixelHeight)];
+    slot = LoadSvg(path, pixelWidth, pixelHeight);
+    return View(slot);
+}
+
+SizedTexture Renderer::Shape(ImageShape shape, int pixelWidth, int pixelHeight, int radius,
+                             int outline)
+{
+    if (shape == ImageShape::Sprite || pixelWidth <= 0 || pixelHeight <= 0) {
+        return {};
+    }
+    const ShapeKey key{shape, pixelWidth, pixelHeight, radius, outline};
+    if (auto found = shapes.find(key); found != shapes.end()) {
+        return View(found->second);
+    }
+    const std::string document = ShapeSvg(shape, pixelWidth, pixelHeight, radius, outline);
+    SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
+    auto& slot = shapes[key];
+    slot = RasteriseSvg(source, pixelWidth, pixelHeight);
+    return View(slot);
+}
+
+GlyphCache* Renderer::Glyphs(std::string_view font, int size, int outline)
+{
+    TTF_Font* opened = resources.Font(font, size, outline);
+    if (!opened) {
+        return nullptr;
+    }
+    auto& cache = glyphCaches[opened];
+    if (!cache) {
+        cache = std::make_unique<GlyphCache>(*this, opened);
+    }
+    return cache.get();
+}
+
+TextureHandle Renderer::CreateTexture(SDL_Surface* surface)
+{
+    TextureHandle texture(SDL_CreateTextureFromSurface(renderer, surface));
+    if (!texture) {
+        Log::Error(std::string("Renderer: cannot create a texture: ") + SDL_GetError());
+        return texture;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    ++texturesCreated;
+    return texture;
+}
+
+float Renderer::PixelScale() const
+{
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    return scaleX > 0 ? scaleX : 1.0f;
+}
+
+int Renderer::RasterSize(float length, float scale) const
+{
+    const float total = scale * PixelScale();
+    const float stepped = std::abs(total - 1.0f) < 1e-3f
+                              ? 1.0f
+                              : std::exp2(std::ceil(std::log2(total) * 4 - 1e-3f) / 4);
+    return std::max(1, static_cast<int>(std::ceil(length * stepped - 0.01f)));
+}
+
+} // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/resources.h"
+
+#include "engine/log.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+bool IsConfined(std::string_view relative)
+{
+    const std::filesystem::path path(relative);
+    if (relative.empty() || path.is_absolute() || path.has_root_name()) {
+        return false;
+    }
+    for (const auto& segment : path) {
+        if (segment == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+Resources::Resources(std::string assetsRoot) : root(std::move(assetsRoot)) {}
+
+std::string Resources::PathOf(std::string_view relative) const
+{
+    if (!IsConfined(relative)) {
+        Log::Error("Resources: refused path outside the assets folder: " + std::string(relative));
+        return {};
+    }
+    return (std::filesystem::path(root) / relative).string();
+}
+
+bool Resources::Exists(std::string_view relative) const
+{
+    const std::string path = PathOf(relative);
+    std::error_code ignored;
+    return !path.empty() && std::filesystem::is_regular_file(path, ignored);
+}
+
+std::optional<std::string> Resources::ReadText(std::string_view relative) const
+{
+    const std::string path = PathOf(relative);
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Log::Error("Resources: cannot read " + path);
+        return std::nullopt;
+    }
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return contents.str();
+}
+
+TTF_Font* Resources::Font(std::string_view relative, int size, int outline)
+{
+    if (auto found = fonts.find(std::make_tuple(relative, size, outline)); found != fonts.end()) {
+        return found->second.get();
+    }
+    const std::string path = PathOf(relative);
+    TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), size);
+    if (!font && !path.empty()) {
+        Log::Error("Resources: cannot open font " + path + ": " + TTF_GetError());
+    }
+    if (font && outline > 0) {
+        TTF_SetFontOutline(font, outline);
+    }
+    fonts[std::make_tuple(std::string(relative), size, outline)].reset(font);
+    return font;
+}
+
+} // namespace engine

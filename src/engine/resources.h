@@ -1,0 +1,42 @@
+// Files the game loads by path from its assets folder (pictures, fonts, text, records). Paths are
+// relative to that folder and confined to it, so a path read from data cannot reach other files.
+// Fonts are opened once per (path, size, outline) and owned here; they must be released before
+// TTF_Quit, so the Resources object dies before the font library is shut down.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+namespace engine {
+
+class Resources {
+public:
+    explicit Resources(std::string assetsRoot);
+
+    const std::string& Root() const { return root; }
+    // The file's full path; empty (and an error line) for an absolute path or one that climbs
+    // out of the assets folder with "..".
+    std::string PathOf(std::string_view relative) const;
+    bool Exists(std::string_view relative) const;
+    std::optional<std::string> ReadText(std::string_view relative) const;
+    // The font at a pixel size, stroked by `outline` pixels when it is above zero. Nullptr when it
+    // cannot be opened: the error line is written once, and callers draw nothing.
+    TTF_Font* Font(std::string_view relative, int size, int outline = 0);
+
+private:
+    struct FontCloser {
+        void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+    };
+    using FontKey = std::tuple<std::string, int, int>;
+
+    std::string root;
+    std::map<FontKey, std::unique_ptr<TTF_Font, FontCloser>, std::less<>> fonts;
+};
+
+} // namespace engine

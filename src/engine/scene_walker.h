@@ -1,0 +1,72 @@
+// Visits the active objects of the active and persistent scenes in draw order: root subtrees by
+// their DrawLayer order (persistent roots after the scene's at equal order), each subtree parent
+// first. Both drawing and pointer raycasts walk the tree this way, so what is drawn on top is
+// what is hit first. The root list is kept between walks, so a walk allocates nothing.
+#pragma once
+
+#include "engine/affine.h"
+#include "engine/canvas.h"
+#include "engine/draw_layer.h"
+#include "engine/fade_group.h"
+#include "engine/game_object.h"
+
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+struct WalkNode {
+    GameObject* object;
+    const Affine& world;
+    const Rect& rect;
+    float alpha;
+    bool raycastable;
+};
+
+class SceneWalker {
+public:
+    template <class Visit>
+    void Walk(Engine& engine, Visit&& visit)
+    {
+        CollectRoots(engine);
+        const Rect canvas{0, 0, static_cast<float>(kCanvasWidth),
+                          static_cast<float>(kCanvasHeight)};
+        for (GameObject* root : roots) {
+            WalkObject(*root, Affine{}, canvas, 1.0f, true, visit);
+        }
+    }
+
+private:
+    void CollectRoots(Engine& engine);
+
+    template <class Visit>
+    static void WalkObject(GameObject& object, const Affine& parentWorld, const Rect& parentRect,
+                           float parentAlpha, bool parentRaycastable, Visit& visit)
+    {
+        if (!object.ActiveSelf() || object.IsDestroyed()) {
+            return;
+        }
+        const DrawLayer* layer = object.GetComponent<DrawLayer>();
+        if (layer && !layer->Enabled()) {
+            return;
+        }
+        const RectTransform& transform = object.Transform();
+        const Rect rect = transform.LocalRect(parentRect);
+        const Affine world = parentWorld * transform.LocalMatrix(rect);
+        float alpha = parentAlpha;
+        bool raycastable = parentRaycastable;
+        if (const FadeGroup* group = object.GetComponent<FadeGroup>(); group && group->Enabled()) {
+            alpha *= group->alpha;
+            raycastable = raycastable && group->blocksRaycasts;
+        }
+        visit(WalkNode{&object, world, rect, alpha, raycastable});
+        for (const auto& child : object.Children()) {
+            WalkObject(*child, world, rect, alpha, raycastable, visit);
+        }
+    }
+
+    std::vector<GameObject*> roots;
+};
+
+} // namespace engine

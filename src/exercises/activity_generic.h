@@ -1,0 +1,75 @@
+// The base of every single-player activity: the countdown, score and combo, the right-answer and
+// wrong-answer routines, skips and the routing of keypad keys. Each kind derives from it and
+// supplies its own exercises and answer check.
+#pragma once
+
+#include "engine/component.h"
+#include "engine/routine.h"
+#include "exercises/ejercicio.h"
+#include "exercises/keypad_inputs.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class ActivityManager;
+class ActivityMessagesController;
+
+class ActivityGeneric : public engine::Component {
+  public:
+    // Shared by all activities: set the moment a countdown reaches zero.
+    static inline bool endOfActivity = false;
+
+    float maxTime = 0;
+    float timer = 0;
+    int32_t currentScore = 0;
+    int32_t comboCount = 0;
+    int32_t rightsCount = 0;
+    int32_t activity_variant = 0;
+    ActivityManager* activity_manager = nullptr;
+    Ejercicio ejercicio;
+    // Optional: every message is skipped when the scene has no panel.
+    ActivityMessagesController* activityMessagesController = nullptr;
+
+    virtual void StartGame();
+    virtual void KeyInputZero() = 0;
+    virtual void KeyInputOne() = 0;
+    virtual void KeyInputTwo() = 0;
+    virtual void KeyInputThree() = 0;
+    virtual void KeyInputFour() = 0;
+    virtual void KeyInputFive() = 0;
+    virtual void KeyInputSix() = 0;
+    virtual void KeyInputSeven() = 0;
+    virtual void KeyInputEight() = 0;
+    virtual void KeyInputNine() = 0;
+    virtual void KeyInputErase() = 0;
+    virtual void KeyInputCheck() = 0;
+    virtual void KeyInputSkip();
+    virtual void CheckCorrect() = 0;
+    virtual void SetNewActivity() = 0;
+    virtual void Correct();
+    // A flag set to true marks that part of the answer as wrong.
+    virtual void Incorrect(std::optional<bool> num, std::optional<bool> denom) = 0;
+    virtual engine::Routine C_FalloAnim(std::optional<bool> num, std::optional<bool> denom);
+
+    // A draw from [min, max] that avoids the ascending values of nonRepeat by choosing one of
+    // the gaps between them first, each gap equally likely whatever its width; the upper end of
+    // a gap can itself be drawn. An empty list draws from [min, max). -1 when the list does not
+    // fit the range.
+    static int GetRandomNonRepeat(int min, const std::vector<int>& nonRepeat, int max);
+
+    void SetMaxTime();
+    engine::Routine TimerLoop();
+    void HandleInput(KeypadInputs input);
+    Ejercicio& GetEjercicio() { return ejercicio; }
+    void Acierto();
+    engine::Routine C_AciertoAnim();
+    void Fallo(std::optional<bool> num, std::optional<bool> denom);
+
+  protected:
+    void Awake() override;
+
+  private:
+    void CountDownOneFrame();
+    void ShowTimeLeft() const;
+};

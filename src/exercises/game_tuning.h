@@ -1,0 +1,28 @@
+// Owns every authored tuning record for the whole run: the sound-effect and animation records
+// (by name, at stable addresses so other records and scene components can point at them), the
+// global settings and the seven activity descriptions. Built once by LoadGameTuning.
+#pragma once
+
+#include "exercises/activity_kind.h"
+#include "exercises/activity_so.h"
+#include "exercises/game_settings_so.h"
+#include "presentation/animation_so.h"
+#include "presentation/audio_effect_so.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+struct GameTuning {
+    std::unordered_map<std::string, std::unique_ptr<AudioEffectSO>> audioEffects;
+    std::unordered_map<std::string, std::unique_ptr<AnimationSO>> animations;
+    GameSettingsSO gameSettings;
+    // Indexed by ActivityKind.
+    std::array<ActivitySO, kActivityKindCount> activities;
+
+    // nullptr when no record has that name.
+    const AudioEffectSO* FindAudioEffect(const std::string& name) const;
+    // Non-const: players write the record's timed-sound flags. nullptr when unknown.
+    AnimationSO* FindAnimation(const std::string& name) const;
+};

@@ -1,0 +1,101 @@
+#include "exercises/number_selection.h"
+
+#include "activity_scene/activity_manager.h"
+#include "engine/log.h"
+#include "presentation/audio_manager.h"
+
+#include <charconv>
+#include <cstddef>
+#include <string_view>
+
+namespace {
+
+constexpr int kFirstTooLong = 1000;
+
+} // namespace
+
+void NumberSelection::Awake()
+{
+    markedAsWrong = false;
+    isSelected = false;
+    isEmpty = true;
+    value = 0;
+    background->color = nonSelected;
+    border->color = nonSelected;
+    if (!act_manager) {
+        act_manager = ActivityManager::Instance();
+        if (act_manager) {
+            act_manager->SubscribeEditableNumbersChannel(this);
+        }
+    }
+}
+
+void NumberSelection::OnPointerClick(const engine::PointerEventData&)
+{
+    AudioManager::PlayButtonForwardEffect();
+    Select();
+}
+
+void NumberSelection::Select()
+{
+    if (markedAsWrong) {
+        Clean();
+    }
+    border->color = selected;
+    isSelected = true;
+    if (act_manager) {
+        act_manager->NewEditableNumberSelected(this);
+    }
+}
+
+void NumberSelection::Deselect()
+{
+    border->color = nonSelected;
+    isSelected = false;
+}
+
+void NumberSelection::AddNumber(int numero)
+{
+    if (!isEmpty && value != 0) {
+        const int grown = value * 10 + numero;
+        if (grown >= kFirstTooLong) {
+            engine::Log::Info("No puedes meter más numeros!!");
+            return;
+        }
+        value = grown;
+    }
+    else {
+        value = numero;
+        isEmpty = false;
+    }
+    ShowValue();
+}
+
+// The label always reads the value (a replaced leading 0 included), so it is rewritten from the
+// number through a stack buffer instead of growing a string digit by digit.
+void NumberSelection::ShowValue()
+{
+    char buffer[12];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    number->SetText(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+}
+
+void NumberSelection::RemoveNumber()
+{
+    number->SetText("");
+    isEmpty = true;
+    value = 0;
+}
+
+void NumberSelection::Clean()
+{
+    RemoveNumber();
+    border->color = nonSelected;
+    markedAsWrong = false;
+}
+
+void NumberSelection::MarkAsWrong()
+{
+    border->color = wrongAnswer;
+    markedAsWrong = true;
+}

@@ -1,0 +1,339 @@
+#include "exercises/tuning_loader.h"
+
+#include "exercises/activity_kind_names.h"
+#include "exercises/tuning_limits.h"
+#include "exercises/tuning_record_reader.h"
+
+#include <pugixml.hpp>
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+constexpr const char* kAudioEffectsFile = "Tuning/AudioEffects.xml";
+constexpr const char* kAnimationsFile = "Tuning/Animations.xml";
+constexpr const char* kGameSettingsFile = "Tuning/GameSettings.xml";
+constexpr const char* kActivitiesFile = "Tuning/Activities.xml";
+
+using RootReader = std::function<void(pugi::xml_node root, std::string& error)>;
+
+// "AudioEffect \"Click\"" once the record has a name, "AudioEffect[3]" before.
+std::string RecordLabel(const char* element, pugi::xml_node node, const char* nameAttribute,
+                        int index)
+{
+    const char* name = node.attribute(nameAttribute).value();
+    if (*name == '\0') {
+        return std::string(element) + "[" + std::to_string(index) + "]";
+    }
+    return std::string(element) + " \"" + name + "\"";
+}
+
+std::string IndexedLabel(const std::string& record, const char* element, int index)
+{
+    return record + "." + element + "[" + std::to_string(index) + "]";
+}
+
+// Clip paths come from a data file: keep them inside the assets folder.
+bool IsInsideAssets(const std::string& relativePath)
+{
+    const std::filesystem::path path(relativePath);
+    if (path.has_root_path()) {
+        return false;
+    }
+    for (const std::filesystem::path& part : path) {
+        if (part == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string ParseProblem(const pugi::xml_parse_result& parsed, const std::filesystem::path& full)
+{
+    if (parsed.status == pugi::status_file_not_found || parsed.status == pugi::status_io_error) {
+        return "cannot read " + full.string() + " (" + parsed.description() + ")";
+    }
+    return "malformed XML at offset " + std::to_string(parsed.offset) + ": " + parsed.description();
+}
+
+struct TuningFile {
+    const char* relativePath;
+    const char* rootElement;
+    RootReader read;
+};
+
+// Parses one file and hands its root element to its reader; returns the problem prefixed with
+// the file's name, or "" when the file was read.
+std::string ReadTuningFile(const std::filesystem::path& assetsDir, const TuningFile& file)
+{
+    const std::filesystem::path full = assetsDir / file.relativePath;
+    pugi::xml_document document;
+    // Keep line feeds inside attributes: texts may be multi-line.
+    const pugi::xml_parse_result parsed =
+        document.load_file(full.c_str(), pugi::parse_default & ~pugi::parse_wconv_attribute);
+    std::string problem;
+    if (!parsed) {
+        problem = ParseProblem(parsed, full);
+    }
+    else if (std::string_view(document.document_element().name()) != file.rootElement) {
+        problem = std::string("the root element must be <") + file.rootElement + ">";
+    }
+    else {
+        file.read(document.document_element(), problem);
+    }
+    return problem.empty() ? "" : std::string("assets/") + file.relativePath + ": " + problem;
+}
+
+void ReadClips(pugi::xml_node node, const TuningRecordReader& effectReader,
+               const AudioClipResolver& resolveClip, AudioEffectSO& effect, std::string& error)
+{
+    int index = 0;
+    for (const pugi::xml_node clipNode : node.children("Clip")) {
+        TuningRecordReader reader(clipNode, IndexedLabel(effectReader.Record(), "Clip", index++),
+                                  error);
+        reader.RejectUnknown({"path"}, {});
+        const std::string path = reader.Text("path");
+        if (reader.Failed()) {
+            return;
+        }
+        if (!IsInsideAssets(path)) {
+            reader.Fail("path", "\"" + path + "\" must be a relative path inside assets/");
+            return;
+        }
+        const engine::AudioClip* clip = resolveClip(path);
+        if (!clip) {
+            reader.Fail("path", "cannot load \"" + path + "\"");
+            return;
+        }
+        effect.audioClips.push_back(clip);
+    }
+}
+
+void ReadAudioEffects(pugi::xml_node root, const AudioClipResolver& resolveClip, GameTuning& tuning,
+                      std::string& error)
+{
+    TuningRecordReader(root, "", error).RejectUnknown({}, {"AudioEffect"});
+    int index = 0;
+    for (const pugi::xml_node node : root.children("AudioEffect")) {
+        TuningRecordReader reader(node, RecordLabel("AudioEffect", node, "name", index++), error);
+        reader.RejectUnknown({"name", "volume", "pitch"}, {"Clip"});
+        auto effect = std::make_unique<AudioEffectSO>();
+        effect->name = reader.Text("name");
+        effect->volume = reader.Float("volume", effect->volume);
+        effect->pitch = reader.Float("pitch", effect->pitch);
+        if (effect->volume < 0) {
+            reader.Fail("volume", "must be 0 or more");
+        }
+        if (effect->pitch <= 0) {
+            reader.Fail("pitch", "must be positive");
+        }
+        if (tuning.audioEffects.contains(effect->name)) {
+            reader.Fail("name", "another AudioEffect has this name");
+        }
+        ReadClips(node, reader, resolveClip, *effect, error);
+        if (reader.Failed()) {
+            return;
+        }
+        tuning.audioEffects.emplace(effect->name, std::move(effect));
+    }
+}
+
+void ReadCurveKeys(pugi::xml_node node, const TuningRecordReader& animationReader,
+                   engine::AnimationCurve& curve, std::string& error)
+{
+    int index = 0;
+    for (const pugi::xml_node keyNode : node.children("Key")) {
+        TuningRecordReader reader(keyNode, IndexedLabel(animationReader.Record(), "Key", index++),
+                                  error);
+        reader.RejectUnknown({"time", "value", "inTangent", "outTangent"}, {});
+        const engine::AnimationCurve::Key key{reader.Float("time"), reader.Float("value"),
+                                              reader.Float("inTangent"),
+                                              reader.Float("outTangent")};
+        // Equal times would make a segment of zero length.
+        if (!curve.keys.empty() && key.time <= curve.keys.back().time) {
+            reader.Fail("time", "must be after the previous key's time (" +
+                                    std::to_string(curve.keys.back().time) + ")");
+        }
+        curve.keys.push_back(key);
+    }
+}
+
+void ReadSoundsOnTime(pugi::xml_node node, const TuningRecordReader& animationReader,
+                      const GameTuning& tuning, AnimationSO& animation, std::string& error)
+{
+    int index = 0;
+    for (const pugi::xml_node soundNode : node.children("Sound")) {
+        TuningRecordReader reader(soundNode,
+                                  IndexedLabel(animationReader.Record(), "Sound", index++), error);
+        reader.RejectUnknown({"time", "effect"}, {});
+        SoundOnTimeAnim sound;
+        sound.time = reader.Float("time");
+        const std::string effectName = reader.Text("effect");
+        sound.audioEffectSO = tuning.FindAudioEffect(effectName);
+        if (sound.time < 0 || sound.time > 1) {
+            reader.Fail("time", "must be a progress between 0 and 1");
+        }
+        if (!sound.audioEffectSO) {
+            reader.Fail("effect", "unknown audio effect \"" + effectName + "\"");
+        }
+        animation.soundsOnTime.push_back(sound);
+    }
+}
+
+void ReadAnimations(pugi::xml_node root, GameTuning& tuning, std::string& error)
+{
+    TuningRecordReader(root, "", error).RejectUnknown({}, {"Animation"});
+    int index = 0;
+    for (const pugi::xml_node node : root.children("Animation")) {
+        TuningRecordReader reader(node, RecordLabel("Animation", node, "name", index++), error);
+        reader.RejectUnknown({"name", "animSpeed"}, {"Key", "Sound"});
+        auto animation = std::make_unique<AnimationSO>();
+        animation->name = reader.Text("name");
+        animation->animSpeed = reader.Float("animSpeed", animation->animSpeed);
+        if (animation->animSpeed <= 0) {
+            reader.Fail("animSpeed", "must be positive");
+        }
+        if (tuning.animations.contains(animation->name)) {
+            reader.Fail("name", "another Animation has this name");
+        }
+        ReadCurveKeys(node, reader, animation->animationCurve, error);
+        if (animation->animationCurve.keys.empty()) {
+            reader.Fail("Key", "the curve needs at least one key");
+        }
+        ReadSoundsOnTime(node, reader, tuning, *animation, error);
+        if (reader.Failed()) {
+            return;
+        }
+        tuning.animations.emplace(animation->name, std::move(animation));
+    }
+}
+
+void ReadActivitySettings(TuningRecordReader reader, ActivitySettings& settings)
+{
+    reader.RejectUnknown({"gameTimeV1", "minNum", "maxNum", "minDen", "maxDen", "gameTimeV2",
+                          "minNumV2", "maxNumV2", "minDenV2", "maxDenV2"},
+                         {});
+    settings.gameTimeV1 = reader.Int("gameTimeV1");
+    settings.minNum = reader.Int("minNum");
+    settings.maxNum = reader.Int("maxNum");
+    settings.minDen = reader.Int("minDen");
+    settings.maxDen = reader.Int("maxDen");
+    settings.gameTimeV2 = reader.Int("gameTimeV2");
+    settings.minNumV2 = reader.Int("minNumV2");
+    settings.maxNumV2 = reader.Int("maxNumV2");
+    settings.minDenV2 = reader.Int("minDenV2");
+    settings.maxDenV2 = reader.Int("maxDenV2");
+}
+
+void ReadGameSettings(pugi::xml_node root, int32_t barCapacity, GameTuning& tuning,
+                      std::string& error)
+{
+    TuningRecordReader reader(root, "", error);
+    std::initializer_list<std::string_view> settingsElements = {
+        GameSettingsSO::SettingsFieldName(ActivityKind::REPRESENTA),
+        GameSettingsSO::SettingsFieldName(ActivityKind::FRACCIONES_EQUIVALENTES),
+        GameSettingsSO::SettingsFieldName(ActivityKind::SIMPLIFICA),
+        GameSettingsSO::SettingsFieldName(ActivityKind::SUMA_Y_RESTA),
+        GameSettingsSO::SettingsFieldName(ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM),
+        GameSettingsSO::SettingsFieldName(ActivityKind::MULTIPLICA),
+        GameSettingsSO::SettingsFieldName(ActivityKind::DIVIDE)};
+    reader.RejectUnknown({"softFlickerAnimation", "maxSkips", "pointsPerRight", "nEjercicios1vs1",
+                          "sumaSign", "restaSign", "multSign", "divSign"},
+                         settingsElements);
+    GameSettingsSO& settings = tuning.gameSettings;
+    const std::string flickerName = reader.Text("softFlickerAnimation");
+    settings.softFlickerAnimation = tuning.FindAnimation(flickerName);
+    if (!settings.softFlickerAnimation) {
+        reader.Fail("softFlickerAnimation", "unknown animation \"" + flickerName + "\"");
+    }
+    settings.maxSkips = reader.Int("maxSkips", settings.maxSkips);
+    settings.pointsPerRight = reader.Int("pointsPerRight", settings.pointsPerRight);
+    for (std::size_t i = 0; i < kActivityKindCount; ++i) {
+        const auto kind = static_cast<ActivityKind>(i);
+        ReadActivitySettings(reader.Child(GameSettingsSO::SettingsFieldName(kind)),
+                             *settings.SettingsFor(kind));
+    }
+    settings.nEjercicios1vs1 = reader.Int("nEjercicios1vs1");
+    settings.sumaSign = reader.Text("sumaSign");
+    settings.restaSign = reader.Text("restaSign");
+    settings.multSign = reader.Text("multSign");
+    settings.divSign = reader.Text("divSign");
+    if (!reader.Failed()) {
+        error = FindTuningLimitViolation(settings, barCapacity).value_or("");
+    }
+}
+
+void ReadActivity(pugi::xml_node node, int index, GameTuning& tuning,
+                  std::array<bool, kActivityKindCount>& seen, std::string& error)
+{
+    TuningRecordReader reader(node, RecordLabel("Activity", node, "activity_type", index), error);
+    reader.RejectUnknown(
+        {"activity_type", "nameInMenu", "nameInActivity", "canBePlayedInMultiplayer"}, {});
+    const std::string kindName = reader.Text("activity_type");
+    const std::optional<ActivityKind> kind = ActivityKindFromName(kindName);
+    if (!kind) {
+        reader.Fail("activity_type", "unknown kind \"" + kindName + "\"");
+        return;
+    }
+    const auto slot = static_cast<std::size_t>(*kind);
+    if (seen[slot]) {
+        reader.Fail("activity_type", "a second record for this kind");
+    }
+    seen[slot] = true;
+    ActivitySO& activity = tuning.activities[slot];
+    activity.activity_type = *kind;
+    activity.nameInMenu = reader.Text("nameInMenu");
+    activity.nameInActivity = reader.Text("nameInActivity");
+    activity.canBePlayedInMultiplayer =
+        reader.Bool("canBePlayedInMultiplayer", activity.canBePlayedInMultiplayer);
+}
+
+void ReadActivities(pugi::xml_node root, GameTuning& tuning, std::string& error)
+{
+    TuningRecordReader(root, "", error).RejectUnknown({}, {"Activity"});
+    std::array<bool, kActivityKindCount> seen{};
+    int index = 0;
+    for (const pugi::xml_node node : root.children("Activity")) {
+        ReadActivity(node, index++, tuning, seen, error);
+    }
+    for (std::size_t i = 0; i < kActivityKindCount; ++i) {
+        if (!seen[i] && error.empty()) {
+            error = std::string("Activity \"") + ActivityKindName(static_cast<ActivityKind>(i)) +
+                    "\": missing record";
+        }
+    }
+}
+
+} // namespace
+
+TuningLoadResult LoadGameTuning(const std::filesystem::path& assetsDir,
+                                const AudioClipResolver& resolveClip, int32_t barCapacity)
+{
+    auto tuning = std::make_unique<GameTuning>();
+    GameTuning& records = *tuning;
+    // Effects first: animations refer to effects, the settings to animations.
+    const TuningFile files[] = {
+        {kAudioEffectsFile, "AudioEffects",
+         [&](pugi::xml_node root, std::string& e) {
+             ReadAudioEffects(root, resolveClip, records, e);
+         }},
+        {kAnimationsFile, "Animations",
+         [&](pugi::xml_node root, std::string& e) { ReadAnimations(root, records, e); }},
+        {kGameSettingsFile, "GameSettings",
+         [&](pugi::xml_node root, std::string& e) {
+             ReadGameSettings(root, barCapacity, records, e);
+         }},
+        {kActivitiesFile, "Activities",
+         [&](pugi::xml_node root, std::string& e) { ReadActivities(root, records, e); }},
+    };
+    for (const TuningFile& file : files) {
+        std::string error = ReadTuningFile(assetsDir, file);
+        if (!error.empty()) {
+            return {nullptr, std::move(error)};
+        }
+    }
+    return {std::move(tuning), ""};
+}

@@ -1,0 +1,82 @@
+#include "scoped_environment.h"
+#include "temporary_directory.h"
+
+#include "engine/data_directory.h"
+#include "engine/log.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct DefaultCase {
+    std::optional<std::string> xdgDataHome;
+    std::optional<std::string> home;
+    std::string expected;
+};
+
+class DataDirectoryDefaultTest : public testing::TestWithParam<DefaultCase> {};
+
+TEST_P(DataDirectoryDefaultTest, FollowsTheXdgRules)
+{
+    ScopedEnvironment environment;
+    environment.Set("XDG_DATA_HOME", GetParam().xdgDataHome);
+    environment.Set("HOME", GetParam().home);
+    engine::LogCapture capture;
+    EXPECT_EQ(engine::DataDirectory::Default().string(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environment, DataDirectoryDefaultTest,
+    testing::Values(
+        DefaultCase{"/data", "/home/ana", "/data/fraction-sprint"},
+        DefaultCase{std::nullopt, "/home/ana", "/home/ana/.local/share/fraction-sprint"},
+        DefaultCase{"", "/home/ana", "/home/ana/.local/share/fraction-sprint"},
+        DefaultCase{"relative/data", "/home/ana", "/home/ana/.local/share/fraction-sprint"},
+        DefaultCase{std::nullopt, std::nullopt, "fraction-sprint"}));
+
+TEST(DataDirectoryTest, WithNoHomeAtAllItWarnsAndUsesTheWorkingDirectory)
+{
+    ScopedEnvironment environment;
+    environment.Set("XDG_DATA_HOME", std::nullopt);
+    environment.Set("HOME", std::nullopt);
+    engine::LogCapture capture;
+    EXPECT_EQ(engine::DataDirectory::Default(), std::filesystem::path("fraction-sprint"));
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    EXPECT_EQ(capture.Entries()[0].level, engine::LogLevel::Warning);
+    EXPECT_EQ(capture.Entries()[0].message,
+              "Data directory: neither XDG_DATA_HOME nor HOME is set; using ./fraction-sprint");
+}
+
+TEST(DataDirectoryTest, EnsureCreatesMissingParentsAndAcceptsAnExistingDirectory)
+{
+    TemporaryDirectory temporary;
+    std::filesystem::path nested = temporary.Path() / "share" / "fraction-sprint";
+    EXPECT_TRUE(engine::DataDirectory::Ensure(nested));
+    EXPECT_TRUE(std::filesystem::is_directory(nested));
+    EXPECT_TRUE(engine::DataDirectory::Ensure(nested));
+}
+
+TEST(DataDirectoryTest, EnsureReportsAPathBlockedByAFile)
+{
+    TemporaryDirectory temporary;
+    std::filesystem::path file = temporary.Path() / "occupied";
+    std::ofstream(file) << "not a folder";
+    engine::LogCapture capture;
+
+    EXPECT_FALSE(engine::DataDirectory::Ensure(file));
+    EXPECT_FALSE(engine::DataDirectory::Ensure(file / "below"));
+
+    ASSERT_EQ(capture.Entries().size(), 2u);
+    EXPECT_EQ(capture.Entries()[0].level, engine::LogLevel::Error);
+    EXPECT_THAT(capture.Entries()[0].message,
+                testing::StartsWith("Data directory: cannot create " + file.string() + ": "));
+    EXPECT_THAT(capture.Entries()[1].message,
+                testing::StartsWith("Data directory: cannot create " + (file / "below").string()));
+}
+
+} // namespace

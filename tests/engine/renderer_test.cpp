@@ -1,0 +1,339 @@
+#include "sdl_libraries.h"
+
+#include "engine/draw_layer.h"
+#include "engine/engine.h"
+#include "engine/fade_group.h"
+#include "engine/image.h"
+#include "engine/log.h"
+#include "engine/offscreen_target.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/styled_text_label.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kFont = "assets/Fonts/Andika-Regular.ttf";
+constexpr SDL_Color kCream{0xFF, 0xF7, 0xE8, 0xFF};
+
+bool Near(SDL_Color actual, SDL_Color expected, int tolerance = 3)
+{
+    return std::abs(actual.r - expected.r) <= tolerance &&
+           std::abs(actual.g - expected.g) <= tolerance &&
+           std::abs(actual.b - expected.b) <= tolerance;
+}
+
+std::string Describe(SDL_Color c)
+{
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+
+class RendererTest : public SdlLibrariesTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(target) << error; }
+
+    void Build(std::function<void(Scene&)> builder)
+    {
+        engine.RegisterScene("Test", std::move(builder));
+        engine.LoadSceneNow("Test");
+    }
+
+    static Image* AddImage(GameObject* object, Rect rect, Color color,
+                           ImageShape shape = ImageShape::Rectangle)
+    {
+        object->Transform().Place({0, 0}, {rect.x, rect.y}, {rect.width, rect.height});
+        Image* image = object->AddComponent<Image>();
+        image->shape = shape;
+        image->color = color;
+        image->cornerRadius = 20;
+        return image;
+    }
+
+    static StyledTextLabel* AddLabel(GameObject* object, Rect rect, std::string_view text)
+    {
+        object->Transform().Place({0, 0}, {rect.x, rect.y}, {rect.width, rect.height});
+        auto* label = object->AddComponent<StyledTextLabel>();
+        label->material = TextMaterial::Plain;
+        label->font = kFont;
+        label->color = Color::FromRgb(0x202020);
+        label->SetText(text);
+        return label;
+    }
+
+    SDL_Color Draw(int x, int y)
+    {
+        renderer.DrawFrame(engine);
+        return target->PixelAt(x, y);
+    }
+
+    // Pixels in `area` that are not the clear colour, counted inside and outside `rect`.
+    struct Ink {
+        int inside = 0;
+        int outside = 0;
+    };
+    Ink CountInk(const Rect& rect, int margin = 200)
+    {
+        renderer.DrawFrame(engine);
+        Ink ink;
+        const int top = std::max(0, static_cast<int>(rect.y) - margin);
+        const int bottom = std::min(kCanvasHeight, static_cast<int>(rect.y + rect.height) + margin);
+        const int left = std::max(0, static_cast<int>(rect.x) - margin);
+        const int right = std::min(kCanvasWidth, static_cast<int>(rect.x + rect.width) + margin);
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                if (Near(target->PixelAt(x, y), kCream, 24)) {
+                    continue;
+                }
+                const bool inside = rect.Contains({static_cast<float>(x), static_cast<float>(y)});
+                ++(inside ? ink.inside : ink.outside);
+            }
+        }
+        return ink;
+    }
+
+    std::string error;
+    std::unique_ptr<OffscreenTarget> target = OffscreenTarget::Create(error);
+    Resources resources{RepositoryRoot()};
+    Renderer renderer{target ? target->Sdl() : nullptr, resources};
+    Engine engine;
+};
+
+TEST_F(RendererTest, ShapesDrawTheirColourAndAFadeGroupHalvesIt)
+{
+    const ImageShape shapes[] = {ImageShape::Rectangle, ImageShape::RoundedRectangle,
+                                 ImageShape::Ellipse};
+    for (ImageShape shape : shapes) {
+        FadeGroup* group = nullptr;
+        Build([&](Scene& scene) {
+            GameObject* root = scene.CreateObject("root");
+            root->Transform().Stretch();
+            group = root->AddComponent<FadeGroup>();
+            AddImage(root->AddChild("image"), {100, 100, 200, 200}, Color::FromRgb(0xFF0000),
+                     shape);
+        });
+        const SDL_Color opaque = Draw(200, 200);
+        EXPECT_TRUE(Near(opaque, {255, 0, 0, 255})) << Describe(opaque);
+        EXPECT_TRUE(Near(target->PixelAt(50, 50), kCream));
+        group->alpha = 0.5f;
+        const SDL_Color half = Draw(200, 200);
+        EXPECT_TRUE(Near(half, {255, 0x7B, 0x74, 255})) << Describe(half);
+    }
+}
+
+TEST_F(RendererTest, InactiveObjectsDisabledImagesAndDisabledLayersDrawNothing)
+{
+    GameObject* hidden = nullptr;
+    Image* disabled = nullptr;
+    DrawLayer* layer = nullptr;
+    Build([&](Scene& scene) {
+        hidden = scene.CreateObject("hidden");
+        hidden->Transform().Stretch();
+        AddImage(hidden->AddChild("image"), {0, 0, 100, 100}, Color::FromRgb(0x0000FF));
+        disabled =
+            AddImage(scene.CreateObject("disabled"), {200, 0, 100, 100}, Color::FromRgb(0x0000FF));
+        GameObject* layered = scene.CreateObject("layered");
+        layered->Transform().Stretch();
+        layer = layered->AddComponent<DrawLayer>();
+        AddImage(layered->AddChild("image"), {400, 0, 100, 100}, Color::FromRgb(0x0000FF));
+    });
+    const SDL_Color blue{0, 0, 255, 255};
+    EXPECT_TRUE(Near(Draw(50, 50), blue));
+    EXPECT_TRUE(Near(target->PixelAt(250, 50), blue));
+    EXPECT_TRUE(Near(target->PixelAt(450, 50), blue));
+
+    hidden->SetActive(false);
+    disabled->SetEnabled(false);
+    layer->SetEnabled(false);
+    EXPECT_TRUE(Near(Draw(50, 50), kCream));
+    EXPECT_TRUE(Near(target->PixelAt(250, 50), kCream));
+    EXPECT_TRUE(Near(target->PixelAt(450, 50), kCream));
+}
+
+TEST_F(RendererTest, ATurnedImageIsDrawnTurned)
+{
+    for (ImageShape shape : {ImageShape::Rectangle, ImageShape::RoundedRectangle}) {
+        GameObject* bar = nullptr;
+        Build([&](Scene& scene) {
+            bar = scene.CreateObject("bar");
+            AddImage(bar, {340, 940, 400, 40}, Color::FromRgb(0x00A000), shape);
+            bar->Transform().pivot = {0.5f, 0.5f};
+            bar->Transform().anchoredPosition = {540, 960};
+        });
+        const SDL_Color green{0, 0xA0, 0, 255};
+        EXPECT_TRUE(Near(Draw(540 + 150, 960), green));
+        EXPECT_TRUE(Near(target->PixelAt(540, 960 + 150), kCream));
+
+        bar->Transform().rotationZ = 90;
+        EXPECT_TRUE(Near(Draw(540, 960 + 150), green));
+        EXPECT_TRUE(Near(target->PixelAt(540 + 150, 960), kCream));
+        EXPECT_TRUE(Near(target->PixelAt(540, 960), green));
+    }
+}
+
+TEST_F(RendererTest, TextInksInsideItsRectangleOnly)
+{
+    const Rect box{100, 300, 600, 120};
+    StyledTextLabel* label = nullptr;
+    Build(
+        [&](Scene& scene) { label = AddLabel(scene.CreateObject("label"), box, "Fraction 3/4"); });
+    label->fontSize = 60;
+    const Ink ink = CountInk(box);
+    EXPECT_GT(ink.inside, 500);
+    EXPECT_EQ(ink.outside, 0);
+}
+
+TEST_F(RendererTest, ShrinkToFitKeepsALongTextInsideWrappedOrNot)
+{
+    const Rect box{100, 300, 400, 160};
+    for (bool wrap : {false, true}) {
+        StyledTextLabel* label = nullptr;
+        Build([&](Scene& scene) {
+            label = AddLabel(scene.CreateObject("label"), box,
+                             "Arrastra la fracción hasta la recta numérica");
+        });
+        label->fontSize = 120;
+        label->minFontSize = 10;
+        label->wrap = wrap;
+        label->shrinkToFit = false;
+        EXPECT_GT(CountInk(box).outside, 0) << "the text overflows without shrinking";
+        label->shrinkToFit = true;
+        const Ink ink = CountInk(box);
+        EXPECT_GT(ink.inside, 300) << wrap;
+        EXPECT_EQ(ink.outside, 0) << wrap;
+    }
+}
+
+TEST_F(RendererTest, WrappedTextBreaksIntoLinesAtSpaces)
+{
+    const Rect box{100, 300, 360, 600};
+    StyledTextLabel* label = nullptr;
+    Build([&](Scene& scene) {
+        label = AddLabel(scene.CreateObject("label"), box, "uno dos tres cuatro cinco seis");
+    });
+    label->fontSize = 60;
+    label->wrap = true;
+    label->shrinkToFit = false;
+    label->verticalAlign = VerticalAlign::Top;
+    const Ink ink = CountInk(box);
+    EXPECT_EQ(ink.outside, 0);
+    // Three lines or more reach below twice the line height.
+    bool inkLow = false;
+    for (int x = 100; x < 460 && !inkLow; ++x) {
+        for (int y = 300 + 220; y < 300 + 300 && !inkLow; ++y) {
+            inkLow = !Near(target->PixelAt(x, y), kCream, 24);
+        }
+    }
+    EXPECT_TRUE(inkLow);
+}
+
+TEST_F(RendererTest, OutlineAndShadowDrawTheEffectColourAroundTheText)
+{
+    const Rect box{100, 300, 600, 200};
+    for (TextMaterial material : {TextMaterial::Outline, TextMaterial::Shadow}) {
+        StyledTextLabel* label = nullptr;
+        Build([&](Scene& scene) { label = AddLabel(scene.CreateObject("label"), box, "3/4"); });
+        label->material = material;
+        label->fontSize = 150;
+        label->color = Color::FromRgb(0xFFFFFF);
+        label->effectColor = Color::FromRgb(0x0000FF);
+        label->effectSize = 6;
+        EXPECT_EQ(CountInk(box).outside, 0);
+        int blue = 0, white = 0;
+        for (int y = 300; y < 500; ++y) {
+            for (int x = 100; x < 700; ++x) {
+                const SDL_Color c = target->PixelAt(x, y);
+                blue += Near(c, {0, 0, 255, 255}, 10) ? 1 : 0;
+                white += Near(c, {255, 255, 255, 255}, 10) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(blue, 200);
+        EXPECT_GT(white, 200);
+    }
+}
+
+TEST_F(RendererTest, NewTextAmongSeenGlyphsCreatesNoTexture)
+{
+    StyledTextLabel* label = nullptr;
+    Build([&](Scene& scene) {
+        label = AddLabel(scene.CreateObject("label"), {0, 0, 800, 200}, "0123456789:");
+    });
+    renderer.DrawFrame(engine);
+    const int warmed = renderer.TexturesCreated();
+
+    label->SetText("12:34");
+    renderer.DrawFrame(engine);
+    EXPECT_EQ(renderer.TexturesCreated(), warmed);
+    label->SetText("12:34 x");
+    renderer.DrawFrame(engine);
+    EXPECT_EQ(renderer.TexturesCreated(), warmed + 1) << "one new glyph, one new texture";
+}
+
+TEST_F(RendererTest, ACountdownKeepsTheTextureCountFlat)
+{
+    StyledTextLabel* label = nullptr;
+    Build([&](Scene& scene) {
+        label = AddLabel(scene.CreateObject("label"), {0, 0, 400, 200}, "0123456789:");
+    });
+    label->material = TextMaterial::Outline;
+    renderer.DrawFrame(engine);
+    const int warmed = renderer.TexturesCreated();
+    for (int second = 100; second > 0; --second) {
+        label->SetText(std::to_string(second / 60) + ":" + std::to_string(second % 60 / 10) +
+                       std::to_string(second % 10));
+        renderer.DrawFrame(engine);
+    }
+    EXPECT_EQ(renderer.TexturesCreated(), warmed);
+}
+
+TEST_F(RendererTest, PicturesAreRasterisedOnceAndKeepTheirAspect)
+{
+    Build([&](Scene& scene) {
+        Image* image = AddImage(scene.CreateObject("badge"), {100, 100, 400, 400}, {1, 1, 1, 1});
+        image->SetSprite("tests/data/badge.svg");
+    });
+    const SDL_Color green{0x2B, 0xAA, 0x4A, 255};
+    EXPECT_TRUE(Near(Draw(140, 300), green)) << "the fitted picture spans the width";
+    EXPECT_TRUE(Near(target->PixelAt(300, 300), {255, 255, 255, 255}));
+    EXPECT_TRUE(Near(target->PixelAt(300, 140), kCream)) << "a 2:1 picture leaves the top free";
+    const int created = renderer.TexturesCreated();
+    renderer.DrawFrame(engine);
+    EXPECT_EQ(renderer.TexturesCreated(), created);
+}
+
+TEST_F(RendererTest, AMissingPictureIsReportedOnceAndDrawsNothing)
+{
+    Build([&](Scene& scene) {
+        Image* image = AddImage(scene.CreateObject("missing"), {0, 0, 200, 200}, {1, 1, 1, 1});
+        image->SetSprite("tests/data/missing.svg");
+    });
+    LogCapture capture;
+    EXPECT_TRUE(Near(Draw(100, 100), kCream));
+    renderer.DrawFrame(engine);
+    int reports = 0;
+    for (const LogEntry& entry : capture.Entries()) {
+        reports += entry.message.starts_with("Renderer: cannot load picture tests/data/missing.svg")
+                       ? 1
+                       : 0;
+    }
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(RendererTest, AMissingFontDrawsNothing)
+{
+    StyledTextLabel* label = nullptr;
+    Build([&](Scene& scene) {
+        label = AddLabel(scene.CreateObject("label"), {0, 0, 400, 200}, "12");
+    });
+    label->font = "assets/Fonts/Missing.ttf";
+    LogCapture capture;
+    EXPECT_EQ(CountInk({0, 0, 400, 200}, 0).inside, 0);
+    EXPECT_TRUE(capture.ContainsPrefix("Resources: cannot open font "));
+}
+
+} // namespace

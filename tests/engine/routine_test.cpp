@@ -1,0 +1,184 @@
+#include "engine/component.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/time.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+class Runner : public Component {
+public:
+    std::vector<std::string> trace;
+    bool flag = false;
+    int guards = 0;
+
+    struct Guard {
+        int* counter;
+        ~Guard() { ++*counter; }
+    };
+
+    Routine Waits()
+    {
+        trace.push_back("begin@" + std::to_string(Time::FrameCount()));
+        co_await NextFrame();
+        trace.push_back("next@" + std::to_string(Time::FrameCount()));
+        co_await WaitSeconds(0.5);
+        trace.push_back("half@" + std::to_string(Time::FrameCount()));
+        co_await WaitUntil([this] { return flag; });
+        trace.push_back("flag@" + std::to_string(Time::FrameCount()));
+    }
+
+    Routine Child(std::string name)
+    {
+        trace.push_back(name + ".begin");
+        co_await NextFrame();
+        trace.push_back(name + ".end");
+    }
+
+    Routine Parent()
+    {
+        trace.push_back("parent.begin");
+        co_await Child("child");
+        trace.push_back("parent.after");
+        co_await Child("instant-looking");
+        trace.push_back("parent.end");
+    }
+
+    Routine Guarded()
+    {
+        Guard guard{&guards};
+        trace.push_back("guarded.begin");
+        co_await WaitSeconds(10);
+        trace.push_back("guarded.resumed");
+    }
+
+    Routine StopsItself()
+    {
+        trace.push_back("self.begin");
+        StopAllRoutines();
+        trace.push_back("self.continues-to-suspension");
+        co_await NextFrame();
+        trace.push_back("self.never");
+    }
+
+    Routine Loads()
+    {
+        co_await NextFrame();
+        GetEngine().LoadScene("Other");
+        trace.push_back("asked");
+        co_await NextFrame();
+        trace.push_back("never");
+    }
+};
+
+class RoutineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine.RegisterScene("S", [](Scene& scene) { scene.CreateObject("o")->AddComponent<Runner>(); });
+        engine.RegisterScene("Other", [](Scene& scene) { scene.CreateObject("p"); });
+        engine.LoadSceneNow("S");
+        engine.RunFrame(dt);
+        runner = engine.Find("o")->GetComponent<Runner>();
+    }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            engine.RunFrame(dt);
+        }
+    }
+    const float dt = 1.0f / 60;
+    Engine engine;
+    Runner* runner = nullptr;
+};
+
+TEST_F(RoutineTest, WaitsResumeOnTheRightFrames)
+{
+    runner->StartRoutine(runner->Waits());
+    EXPECT_EQ(runner->trace, (std::vector<std::string>{"begin@1"})) << "runs at once";
+    Frames(1);
+    EXPECT_EQ(runner->trace.back(), "next@2");
+    Frames(30);
+    EXPECT_EQ(runner->trace.back(), "half@32") << "0.5 s at 60 frames a second is 30 frames";
+    Frames(5);
+    EXPECT_EQ(runner->trace.size(), 3u);
+    runner->flag = true;
+    Frames(1);
+    EXPECT_EQ(runner->trace.back(), "flag@38");
+    EXPECT_EQ(engine.Routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, NestedRoutineRunsToItsEndBeforeTheParentGoesOn)
+{
+    runner->StartRoutine(runner->Parent());
+    EXPECT_EQ(runner->trace, (std::vector<std::string>{"parent.begin", "child.begin"}));
+    Frames(1);
+    EXPECT_EQ(runner->trace, (std::vector<std::string>{"parent.begin", "child.begin", "child.end",
+                                                       "parent.after", "instant-looking.begin"}));
+    Frames(1);
+    EXPECT_EQ(runner->trace.back(), "parent.end");
+}
+
+TEST_F(RoutineTest, DeactivatingTheObjectDestroysTheRoutineAndRunsItsGuards)
+{
+    runner->StartRoutine(runner->Guarded());
+    Frames(3);
+    runner->Owner().SetActive(false);
+    EXPECT_EQ(runner->guards, 1);
+    runner->Owner().SetActive(true);
+    Frames(700);
+    EXPECT_EQ(runner->trace, (std::vector<std::string>{"guarded.begin"}));
+}
+
+TEST_F(RoutineTest, DestroyingTheObjectMidWaitMeansTheRoutineNeverResumes)
+{
+    runner->StartRoutine(runner->Guarded());
+    engine.Destroy(&runner->Owner());
+    Frames(1);
+    EXPECT_EQ(engine.Routines().Count(), 0u);
+    Frames(700);
+}
+
+TEST_F(RoutineTest, StoppingOneRoutineLeavesTheOthers)
+{
+    RoutineHandle first = runner->StartRoutine(runner->Guarded());
+    runner->StartRoutine(runner->Waits());
+    runner->StopRoutine(first);
+    EXPECT_EQ(runner->guards, 1);
+    Frames(1);
+    EXPECT_EQ(runner->trace.back(), "next@2");
+}
+
+TEST_F(RoutineTest, RoutineThatStopsItselfEndsAtItsNextSuspension)
+{
+    runner->StartRoutine(runner->StopsItself());
+    Frames(2);
+    EXPECT_EQ(runner->trace,
+              (std::vector<std::string>{"self.begin", "self.continues-to-suspension"}));
+}
+
+TEST_F(RoutineTest, SceneLoadFromARoutineHappensBetweenFramesAndNothingDangles)
+{
+    runner->StartRoutine(runner->Loads());
+    Frames(1);
+    EXPECT_EQ(engine.ActiveScene().Name(), "Other");
+    EXPECT_EQ(engine.Routines().Count(), 0u);
+    Frames(3);
+}
+
+TEST_F(RoutineTest, InactiveComponentCannotStartARoutine)
+{
+    runner->Owner().SetActive(false);
+    LogCapture capture;
+    EXPECT_FALSE(runner->StartRoutine(runner->Waits()));
+    EXPECT_EQ(capture.Entries().size(), 1u);
+    EXPECT_TRUE(runner->trace.empty());
+}
+
+} // namespace

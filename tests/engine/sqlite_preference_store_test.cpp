@@ -1,0 +1,257 @@
+#include "temporary_directory.h"
+
+#include "engine/log.h"
+#include "engine/sqlite_preference_store.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every row of a query on the file, columns joined with '|', opened behind the store's back.
+std::vector<std::string> Query(const std::string& path, const std::string& sql)
+{
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    std::vector<std::string> rows;
+    if (sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            std::string row;
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                const unsigned char* text = sqlite3_column_text(statement, i);
+                if (i > 0) {
+                    row += '|';
+                }
+                row += text ? reinterpret_cast<const char*>(text) : "";
+            }
+            rows.push_back(row);
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return rows;
+}
+
+void WriteFile(const std::string& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+// A real database whose b-tree pages have been overwritten: it opens, but fails quick_check.
+void WriteCorruptDatabase(const std::string& path)
+{
+    Query(path, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value TEXT)");
+    Query(path, "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 3000) "
+                "INSERT INTO prefs SELECT 'key' || x, 'int', x FROM c");
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096 * 5 + 100);
+    file << std::string(300, '\xff');
+}
+
+class SqlitePreferenceStoreTest : public testing::Test {
+  protected:
+    TemporaryDirectory directory;
+    std::string path = directory.File("preferences.sqlite3");
+
+    std::vector<fs::path> DamagedFiles() const
+    {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(directory.Path())) {
+            if (entry.path().filename().string().starts_with("preferences.sqlite3.damaged-")) {
+                found.push_back(entry.path());
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(SqlitePreferenceStoreTest, ValuesSurviveReopeningTheFile)
+{
+    const std::vector<float> floats = {0.1f, 1.0f / 3.0f, 1e-40f, 3.4028235e38f, -2.5f};
+    {
+        engine::SqlitePreferenceStore store(path);
+        store.SetInt("count", -42);
+        store.SetString("name", "zh_Hant \"\\\n");
+        for (std::size_t i = 0; i < floats.size(); ++i) {
+            store.SetFloat("float" + std::to_string(i), floats[i]);
+        }
+        store.SetInt("replaced", 1);
+        store.SetInt("replaced", 2);
+    }
+    engine::SqlitePreferenceStore store(path);
+    EXPECT_FALSE(store.InMemory());
+    EXPECT_EQ(store.GetInt("count"), -42);
+    EXPECT_EQ(store.GetInt("replaced"), 2);
+    EXPECT_EQ(store.GetString("name"), "zh_Hant \"\\\n");
+    for (std::size_t i = 0; i < floats.size(); ++i) {
+        EXPECT_EQ(store.GetFloat("float" + std::to_string(i)), floats[i]) << i;
+    }
+}
+
+TEST_F(SqlitePreferenceStoreTest, RowsHoldTheKindAndTheValueAsText)
+{
+    {
+        engine::SqlitePreferenceStore store(path);
+        store.SetInt("i", 7);
+        store.SetFloat("f", 0.1f);
+        store.SetString("t", "hola");
+    }
+    EXPECT_THAT(Query(path, "SELECT key, kind, value FROM prefs ORDER BY key"),
+                testing::ElementsAre("f|float|0.1", "i|int|7", "t|text|hola"));
+    EXPECT_THAT(Query(path, "PRAGMA journal_mode"), testing::ElementsAre("wal"));
+}
+
+TEST_F(SqlitePreferenceStoreTest, ATextThatIsNotANumberReadsAsAbsent)
+{
+    {
+        engine::SqlitePreferenceStore store(path);
+        store.SetInt("i", 7);
+        store.SetFloat("f", 0.5f);
+    }
+    Query(path, "UPDATE prefs SET value = '7 apples' WHERE key = 'i'");
+    Query(path, "UPDATE prefs SET value = '0,5' WHERE key = 'f'");
+    engine::SqlitePreferenceStore store(path);
+    EXPECT_EQ(store.GetInt("i"), 0);
+    EXPECT_EQ(store.GetFloat("f"), 0.0f);
+}
+
+TEST_F(SqlitePreferenceStoreTest, SaveLeavesEverythingInTheMainFile)
+{
+    engine::SqlitePreferenceStore store(path);
+    store.SetInt("score", 57);
+    store.Save();
+    std::string copy = directory.File("copy.sqlite3");
+    fs::copy_file(path, copy);
+    EXPECT_THAT(Query(copy, "SELECT value FROM prefs WHERE key = 'score'"),
+                testing::ElementsAre("57"));
+}
+
+struct DamagedCase {
+    const char* name;
+    void (*write)(const std::string& path);
+};
+
+class DamagedFileTest : public SqlitePreferenceStoreTest,
+                        public testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedFileTest, IsMovedAsideAndReplacedByAFreshDatabase)
+{
+    GetParam().write(path);
+    auto damagedSize = fs::file_size(path);
+    engine::LogCapture capture;
+
+    engine::SqlitePreferenceStore store(path);
+
+    std::vector<fs::path> damaged = DamagedFiles();
+    ASSERT_EQ(damaged.size(), 1u);
+    std::string aside = damaged[0].string();
+    EXPECT_EQ(fs::file_size(aside), damagedSize);
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    const engine::LogEntry& entry = capture.Entries()[0];
+    EXPECT_EQ(entry.level, engine::LogLevel::Warning);
+    EXPECT_THAT(entry.message, testing::StartsWith("Preferences: damaged database " + path));
+    EXPECT_THAT(entry.message, testing::EndsWith(" moved aside to " + aside));
+
+    EXPECT_FALSE(store.InMemory());
+    EXPECT_FALSE(store.HasKey("key1"));
+    store.SetInt("fresh", 1);
+    EXPECT_EQ(engine::SqlitePreferenceStore(path).GetInt("fresh"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedFileTest,
+                         testing::Values(DamagedCase{"NotADatabase",
+                                                     [](const std::string& path) {
+                                                         WriteFile(path, "these are not the bytes");
+                                                     }},
+                                         DamagedCase{"FailsQuickCheck", WriteCorruptDatabase},
+                                         DamagedCase{"TableOfAnotherShape",
+                                                     [](const std::string& path) {
+                                                         Query(path, "CREATE TABLE prefs (name)");
+                                                     }}),
+                         [](const testing::TestParamInfo<DamagedCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(SqlitePreferenceStoreTest, AnUnusableLocationKeepsSettingsInMemoryForTheRun)
+{
+    std::string unusable = directory.File("no-such-folder/preferences.sqlite3");
+    engine::LogCapture capture;
+
+    engine::SqlitePreferenceStore store(unusable);
+
+    EXPECT_TRUE(store.InMemory());
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    EXPECT_EQ(capture.Entries()[0].level, engine::LogLevel::Error);
+    EXPECT_THAT(capture.Entries()[0].message,
+                testing::StartsWith("Preferences: cannot use " + unusable));
+    store.SetString("Idioma", "fr");
+    EXPECT_EQ(store.GetString("Idioma"), "fr");
+    store.Save();
+    EXPECT_FALSE(fs::exists(unusable));
+}
+
+// A child writes three entries in a loop, each round starting from the stored counter, and is
+// killed at arbitrary moments. Every reopen must pass the integrity check and show, for each
+// entry, either the value of the last round or the one before it: never a torn or lost value.
+TEST_F(SqlitePreferenceStoreTest, SurvivesBeingKilledInTheMiddleOfWrites)
+{
+    const int delaysMicroseconds[] = {0, 1500, 300, 7000, 50, 2500, 12000, 900, 4000, 200};
+    int lastCount = 0;
+    for (int delay : delaysMicroseconds) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            close(ready[0]);
+            engine::Log::SetStderrEnabled(false);
+            engine::SqlitePreferenceStore store(path);
+            const int first = store.GetInt("count") + 1;
+            for (int count = first;; ++count) {
+                store.SetInt("count", count);
+                store.SetFloat("half", static_cast<float>(count) / 2.0f);
+                store.SetString("name", "round-" + std::to_string(count));
+                if (count == first && write(ready[1], "x", 1) != 1) {
+                    _exit(1);
+                }
+            }
+        }
+        close(ready[1]);
+        // The kill lands only once the child has finished one whole round.
+        char signal;
+        ASSERT_EQ(read(ready[0], &signal, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(ready[0]);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+        EXPECT_THAT(Query(path, "PRAGMA integrity_check"), testing::ElementsAre("ok"));
+        engine::LogCapture capture;
+        engine::SqlitePreferenceStore store(path);
+        EXPECT_TRUE(capture.Entries().empty());
+        int count = store.GetInt("count");
+        EXPECT_GT(count, lastCount);
+        EXPECT_THAT(store.GetFloat("half"), testing::AnyOf(count / 2.0f, (count - 1) / 2.0f));
+        EXPECT_THAT(store.GetString("name"), testing::AnyOf("round-" + std::to_string(count),
+                                                            "round-" + std::to_string(count - 1)));
+        lastCount = count;
+    }
+}
+
+} // namespace

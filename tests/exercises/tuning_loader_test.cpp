@@ -1,0 +1,286 @@
+#include "exercises/activity_kind_names.h"
+#include "exercises/tuning_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int32_t kBar = 12;
+
+// Hands out one dummy clip for every path except the ones marked missing, and remembers what
+// was asked for.
+class FakeClips {
+  public:
+    AudioClipResolver Resolver()
+    {
+        return [this](const std::string& path) -> const engine::AudioClip* {
+            requested.push_back(path);
+            return missing.contains(path) ? nullptr : &clip;
+        };
+    }
+
+    engine::AudioClip clip;
+    std::set<std::string> missing{"Sounds/missing.wav"};
+    std::vector<std::string> requested;
+};
+
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(TuningLoaderTest, TheAuthoredTuningLoadsAndIsPlayable)
+{
+    FakeClips clips;
+    const TuningLoadResult result = LoadGameTuning(FS_SOURCE_ASSETS, clips.Resolver(), kBar);
+    ASSERT_EQ(result.error, "");
+    ASSERT_NE(result.tuning, nullptr);
+    const GameTuning& tuning = *result.tuning;
+
+    for (const char* effect :
+         {"ButtonClickForward", "ButtonClickBack", "RightAnswer", "WrongAnswer", "PanelOpen",
+          "PanelClose", "EndFadeIn", "NewBestScore"}) {
+        ASSERT_NE(tuning.FindAudioEffect(effect), nullptr) << effect;
+        EXPECT_FALSE(tuning.FindAudioEffect(effect)->audioClips.empty()) << effect;
+    }
+    EXPECT_FLOAT_EQ(tuning.FindAudioEffect("WrongAnswer")->volume, 0.7f);
+    EXPECT_FLOAT_EQ(tuning.FindAudioEffect("WrongAnswer")->pitch, 1);
+    EXPECT_EQ(
+        std::count(clips.requested.begin(), clips.requested.end(), "Sounds/click_forward.wav"), 1);
+
+    for (const char* animation : {"FadeIn", "SlideIn", "SoftFlicker", "ButtonPress",
+                                  "ButtonRelease", "TutorialFadeIn", "TutorialFadeOut", "Pulse"}) {
+        ASSERT_NE(tuning.FindAnimation(animation), nullptr) << animation;
+    }
+    const AnimationSO& slide = *tuning.FindAnimation("SlideIn");
+    EXPECT_FLOAT_EQ(slide.animSpeed, 2);
+    EXPECT_GT(slide.animationCurve.Evaluate(0.7f), 1);
+    EXPECT_FLOAT_EQ(slide.animationCurve.Evaluate(1), 1);
+    const AnimationSO& tutorialIn = *tuning.FindAnimation("TutorialFadeIn");
+    ASSERT_EQ(tutorialIn.soundsOnTime.size(), 1u);
+    EXPECT_EQ(tutorialIn.soundsOnTime[0].audioEffectSO, tuning.FindAudioEffect("PanelOpen"));
+    EXPECT_FALSE(tutorialIn.soundsOnTime[0].hasAlreadyBeenPlayed);
+    EXPECT_FLOAT_EQ(tuning.FindAnimation("Pulse")->animationCurve.Evaluate(1), 0);
+
+    const GameSettingsSO& settings = tuning.gameSettings;
+    EXPECT_EQ(settings.softFlickerAnimation, tuning.FindAnimation("SoftFlicker"));
+    EXPECT_EQ(settings.maxSkips, 3);
+    EXPECT_EQ(settings.pointsPerRight, 10);
+    EXPECT_EQ(settings.nEjercicios1vs1, 5);
+    EXPECT_EQ(settings.restaSign, "−");
+    EXPECT_EQ(settings.addSubstractDiffDenoActivitySettings.maxDen, 6);
+    EXPECT_EQ(settings.representActivitySettings.maxDen, kBar);
+    EXPECT_EQ(settings.divideActivitySettings.gameTimeV2, 90);
+
+    for (std::size_t i = 0; i < kActivityKindCount; ++i) {
+        EXPECT_EQ(tuning.activities[i].activity_type, static_cast<ActivityKind>(i));
+        EXPECT_FALSE(tuning.activities[i].nameInActivity.empty());
+    }
+    EXPECT_TRUE(tuning.activities[0].canBePlayedInMultiplayer);
+    EXPECT_FALSE(tuning.activities[1].canBePlayedInMultiplayer);
+    EXPECT_FALSE(tuning.activities[2].canBePlayedInMultiplayer);
+}
+
+TEST(TuningLoaderTest, UnknownNamesFindNoRecord)
+{
+    const GameTuning tuning;
+    EXPECT_EQ(tuning.FindAudioEffect("Nope"), nullptr);
+    EXPECT_EQ(tuning.FindAnimation("Nope"), nullptr);
+}
+
+// A copy of the authored tuning in a private folder, so one file at a time can be broken.
+class TuningFolder {
+  public:
+    TuningFolder()
+        : root(fs::temp_directory_path() /
+               ("fs_tuning_" + std::to_string(::getpid()) + "_" + std::to_string(counter++)))
+    {
+        fs::create_directories(root / "Tuning");
+        for (const fs::directory_entry& file : fs::directory_iterator(authored)) {
+            fs::copy_file(file.path(), root / "Tuning" / file.path().filename());
+        }
+    }
+    ~TuningFolder() { fs::remove_all(root); }
+    TuningFolder(const TuningFolder&) = delete;
+    TuningFolder& operator=(const TuningFolder&) = delete;
+
+    void Write(const std::string& file, const std::string& text)
+    {
+        std::ofstream(root / "Tuning" / file) << text;
+    }
+
+    void Replace(const std::string& file, const std::string& from, const std::string& to)
+    {
+        std::string text = ReadText(authored / file);
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        Write(file, text.replace(at, from.size(), to));
+    }
+
+    const fs::path root;
+
+  private:
+    static inline int counter = 0;
+    const fs::path authored = fs::path(FS_SOURCE_ASSETS) / "Tuning";
+};
+
+struct BrokenCase {
+    const char* name;
+    const char* file;
+    // Empty: `to` is the whole file. Otherwise the first `from` in the authored file becomes `to`.
+    const char* from;
+    const char* to;
+    const char* error;
+};
+
+class BrokenTuningTest : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenTuningTest, IsRejectedWithOneMessageNamingFileRecordAndField)
+{
+    const BrokenCase& broken = GetParam();
+    TuningFolder folder;
+    if (*broken.from == '\0') {
+        folder.Write(broken.file, broken.to);
+    }
+    else {
+        folder.Replace(broken.file, broken.from, broken.to);
+    }
+    FakeClips clips;
+    const TuningLoadResult result = LoadGameTuning(folder.root, clips.Resolver(), kBar);
+    EXPECT_EQ(result.tuning, nullptr);
+    EXPECT_EQ(result.error, std::string("assets/Tuning/") + broken.file + ": " + broken.error);
+}
+
+const BrokenCase kBrokenCases[] = {
+    {"MalformedXml", "GameSettings.xml", "", "<GameSettings maxSkips=\"3\">",
+     "malformed XML at offset 26: Start-end tags mismatch"},
+    {"WrongRoot", "Animations.xml", "", "<Animation name=\"FadeIn\"/>",
+     "the root element must be <Animations>"},
+    {"UnknownTopElement", "AudioEffects.xml", "", "<AudioEffects><Effect/></AudioEffects>",
+     "Effect: unknown element"},
+    {"EffectWithoutName", "AudioEffects.xml", "", "<AudioEffects><AudioEffect/></AudioEffects>",
+     "AudioEffect[0].name: missing attribute"},
+    {"VolumeNotANumber", "AudioEffects.xml", "volume=\"0.7\"", "volume=\"loud\"",
+     "AudioEffect \"WrongAnswer\".volume: \"loud\" is not a number"},
+    {"VolumeWithADecimalComma", "AudioEffects.xml", "volume=\"0.7\"", "volume=\"0,7\"",
+     "AudioEffect \"WrongAnswer\".volume: \"0,7\" is not a number"},
+    {"MisspeltVolume", "AudioEffects.xml", "volume=\"0.7\"", "volumen=\"0.7\"",
+     "AudioEffect \"WrongAnswer\".volumen: unknown attribute"},
+    {"NegativeVolume", "AudioEffects.xml", "volume=\"0.7\"", "volume=\"-1\"",
+     "AudioEffect \"WrongAnswer\".volume: must be 0 or more"},
+    {"TwoEffectsWithOneName", "AudioEffects.xml", "name=\"ButtonClickBack\"",
+     "name=\"ButtonClickForward\"",
+     "AudioEffect \"ButtonClickForward\".name: another AudioEffect has this name"},
+    {"ClipThatCannotLoad", "AudioEffects.xml", "Sounds/right.wav", "Sounds/missing.wav",
+     "AudioEffect \"RightAnswer\".Clip[0].path: cannot load \"Sounds/missing.wav\""},
+    {"ClipOutsideAssets", "AudioEffects.xml", "Sounds/wrong.wav", "../../etc/passwd",
+     "AudioEffect \"WrongAnswer\".Clip[0].path: \"../../etc/passwd\" must be a relative path "
+     "inside assets/"},
+    {"SpeedNotANumber", "Animations.xml", "animSpeed=\"3\"", "animSpeed=\"fast\"",
+     "Animation \"FadeIn\".animSpeed: \"fast\" is not a number"},
+    {"SpeedZero", "Animations.xml", "animSpeed=\"3\"", "animSpeed=\"0\"",
+     "Animation \"FadeIn\".animSpeed: must be positive"},
+    {"KeyWithoutValue", "Animations.xml", "<Key time=\"0.7\" value=\"1.08\"", "<Key time=\"0.7\"",
+     "Animation \"SlideIn\".Key[1].value: missing attribute"},
+    {"KeysOutOfOrder", "Animations.xml", "<Key time=\"0.7\"", "<Key time=\"0\"",
+     "Animation \"SlideIn\".Key[1].time: must be after the previous key's time (0.000000)"},
+    {"CurveWithoutKeys", "Animations.xml", "",
+     "<Animations><Animation name=\"Still\"/></Animations>",
+     "Animation \"Still\".Key: the curve needs at least one key"},
+    {"SoundOfUnknownEffect", "Animations.xml", "effect=\"PanelOpen\"", "effect=\"Boom\"",
+     "Animation \"TutorialFadeIn\".Sound[0].effect: unknown audio effect \"Boom\""},
+    {"SoundPastTheEnd", "Animations.xml", "<Sound time=\"0\" effect=\"PanelOpen\"/>",
+     "<Sound time=\"1.5\" effect=\"PanelOpen\"/>",
+     "Animation \"TutorialFadeIn\".Sound[0].time: must be a progress between 0 and 1"},
+    {"UnknownSoftFlicker", "GameSettings.xml", "softFlickerAnimation=\"SoftFlicker\"",
+     "softFlickerAnimation=\"Flash\"", "softFlickerAnimation: unknown animation \"Flash\""},
+    {"MisspeltSettingsElement", "GameSettings.xml", "<divideActivitySettings", "<divideSettings",
+     "divideSettings: unknown element"},
+    {"MissingSettingsElement", "GameSettings.xml",
+     "  <divideActivitySettings gameTimeV1=\"120\" minNum=\"1\" maxNum=\"9\" minDen=\"2\" "
+     "maxDen=\"9\"\n                          gameTimeV2=\"90\" minNumV2=\"1\" maxNumV2=\"9\" "
+     "minDenV2=\"2\" maxDenV2=\"9\"/>",
+     "", "divideActivitySettings: missing element"},
+    {"FractionalNumerator", "GameSettings.xml",
+     "<addSubstractActivitySettings gameTimeV1=\"120\" minNum=\"1\" maxNum=\"9\"",
+     "<addSubstractActivitySettings gameTimeV1=\"120\" minNum=\"1\" maxNum=\"2.5\"",
+     "addSubstractActivitySettings.maxNum: \"2.5\" is not a whole number"},
+    {"MissingSettingsField", "GameSettings.xml", "<multiplyActivitySettings gameTimeV1=\"120\"",
+     "<multiplyActivitySettings", "multiplyActivitySettings.gameTimeV1: missing attribute"},
+    {"EmptySign", "GameSettings.xml", "sumaSign=\"+\"", "sumaSign=\"\"",
+     "sumaSign: must not be empty"},
+    {"SubtractionThatCanNeverBeDrawn", "GameSettings.xml",
+     "<addSubstractActivitySettings gameTimeV1=\"120\" minNum=\"1\" maxNum=\"9\"",
+     "<addSubstractActivitySettings gameTimeV1=\"120\" minNum=\"1\" maxNum=\"1\"",
+     "addSubstractActivitySettings.maxNum: must be at least minDen (2) so a subtraction can be "
+     "drawn"},
+    {"UnknownKind", "Activities.xml", "activity_type=\"SUMA_Y_RESTA_DISTINTO_DEMOM\"",
+     "activity_type=\"SUMA_Y_RESTA_DISTINTO_DENOM\"",
+     "Activity \"SUMA_Y_RESTA_DISTINTO_DENOM\".activity_type: unknown kind "
+     "\"SUMA_Y_RESTA_DISTINTO_DENOM\""},
+    {"KindTwice", "Activities.xml", "activity_type=\"DIVIDE\"", "activity_type=\"MULTIPLICA\"",
+     "Activity \"MULTIPLICA\".activity_type: a second record for this kind"},
+    {"KindMissing", "Activities.xml",
+     "<Activity activity_type=\"DIVIDE\" nameInMenu=\"Divide\" nameInActivity=\"Divide the "
+     "fractions\"/>",
+     "", "Activity \"DIVIDE\": missing record"},
+    {"MultiplayerNotABoolean", "Activities.xml", "canBePlayedInMultiplayer=\"false\"",
+     "canBePlayedInMultiplayer=\"no\"",
+     "Activity \"FRACCIONES_EQUIVALENTES\".canBePlayedInMultiplayer: \"no\" is not true or false"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenTuningTest, ::testing::ValuesIn(kBrokenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TuningLoaderTest, AMissingFileIsNamedWithWhereItWasLookedFor)
+{
+    TuningFolder folder;
+    fs::remove(folder.root / "Tuning" / "Activities.xml");
+    FakeClips clips;
+    const TuningLoadResult result = LoadGameTuning(folder.root, clips.Resolver(), kBar);
+    EXPECT_EQ(result.tuning, nullptr);
+    EXPECT_EQ(result.error, "assets/Tuning/Activities.xml: cannot read " +
+                                (folder.root / "Tuning/Activities.xml").string() +
+                                " (File was not found)");
+}
+
+TEST(TuningLoaderTest, ASoundFileThatDoesNotExistYetIsAnError)
+{
+    FakeClips clips;
+    clips.missing.insert("Sounds/new_best.wav");
+    const TuningLoadResult result = LoadGameTuning(FS_SOURCE_ASSETS, clips.Resolver(), kBar);
+    EXPECT_EQ(result.tuning, nullptr);
+    EXPECT_EQ(result.error, "assets/Tuning/AudioEffects.xml: AudioEffect \"NewBestScore\".Clip[0]"
+                            ".path: cannot load \"Sounds/new_best.wav\"");
+}
+
+TEST(TuningLoaderTest, OptionalAttributesTakeTheRecordDefaults)
+{
+    TuningFolder folder;
+    folder.Write("AudioEffects.xml", "<AudioEffects><AudioEffect name=\"PanelOpen\">"
+                                     "<Clip path=\"Sounds/a.wav\"/></AudioEffect>"
+                                     "<AudioEffect name=\"PanelClose\"/></AudioEffects>");
+    folder.Replace("Activities.xml", " canBePlayedInMultiplayer=\"false\"", "");
+    FakeClips clips;
+    const TuningLoadResult result = LoadGameTuning(folder.root, clips.Resolver(), kBar);
+    ASSERT_EQ(result.error, "");
+    const AudioEffectSO& open = *result.tuning->FindAudioEffect("PanelOpen");
+    EXPECT_FLOAT_EQ(open.volume, 1);
+    EXPECT_FLOAT_EQ(open.pitch, 1);
+    EXPECT_TRUE(result.tuning->FindAudioEffect("PanelClose")->audioClips.empty());
+    EXPECT_TRUE(result.tuning->activities[1].canBePlayedInMultiplayer);
+}
+
+} // namespace
