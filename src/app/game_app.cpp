@@ -1,11 +1,12 @@
 #include "app/game_app.h"
 
+#include "app/game_scenes.h"
+
 #include "activity_scene/actividad_scene.h"
 #include "data/data_manager.h"
 #include "data/decimal_separator.h"
 #include "engine/analytics.h"
 #include "engine/audio.h"
-#include "engine/audio_source.h"
 #include "engine/data_directory.h"
 #include "engine/input.h"
 #include "engine/jsonl_analytics_log.h"
@@ -27,13 +28,13 @@
 #include "engine/window_display.h"
 #include "exercises/game_tuning.h"
 #include "exercises/tuning_loader.h"
-#include "presentation/audio_manager.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -42,7 +43,6 @@ namespace {
 
 // The largest denominator the representation bar can show.
 constexpr int kBarDivisions = 12;
-constexpr int kEffectSources = 6;
 
 double WallClockSeconds()
 {
@@ -98,8 +98,8 @@ int GameApp::Run()
     }
     StartAudio();
     engine = std::make_unique<engine::Engine>();
-    CreateManagers();
-    RegisterScenes();
+    GameScenes::CreateManagers(*engine, *tuning);
+    GameScenes::Register(*engine, *tuning, status);
     if (!StartFirstScene()) {
         return 2;
     }
@@ -108,7 +108,7 @@ int GameApp::Run()
 
 bool GameApp::StartSdl()
 {
-    sdl = std::make_unique<SdlSession>(!options.headless);
+    sdl = std::make_unique<SdlSession>();
     return sdl->Ok() || Fail(sdl->Error());
 }
 
@@ -116,6 +116,14 @@ bool GameApp::OpenDisplay()
 {
     if (options.headless) {
         return true;
+    }
+    // Without a display server SDL's probing prints its own noise before failing; say it
+    // plainly instead.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const bool displayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
+                              (driver && *driver);
+    if (!displayNamed) {
+        return Fail("no display to open a window on (run with --headless)");
     }
     std::string error;
     window = engine::WindowDisplay::Open(options.windowWidth, options.windowHeight, error);
@@ -237,29 +245,6 @@ void GameApp::StartAudio()
         engine::Log::Error("Cannot open the audio log " + options.audioLogPath);
     }
     engine::Audio::SetDevice(audio.get());
-}
-
-void GameApp::CreateManagers()
-{
-    // The managers that outlive every scene; built inactive so their references are wired
-    // before they wake.
-    engine::GameObject* object = engine->PersistentScene().CreateObject("AudioManager");
-    object->SetActive(false);
-    auto* manager = object->AddComponent<AudioManager>();
-    manager->buttonClickForward = tuning->FindAudioEffect("ButtonClickForward");
-    manager->buttonClickBack = tuning->FindAudioEffect("ButtonClickBack");
-    for (int i = 0; i < kEffectSources; ++i) {
-        engine::GameObject* child = object->AddChild("effectSource" + std::to_string(i));
-        manager->effectsSources.push_back(child->AddComponent<engine::AudioSource>());
-    }
-    object->SetActive(true);
-}
-
-void GameApp::RegisterScenes()
-{
-    const ActividadScene actividad(*tuning, status);
-    engine->RegisterScene(ActividadScene::kName,
-                          [actividad](engine::Scene& scene) { actividad.Build(scene); });
 }
 
 bool GameApp::StartFirstScene()

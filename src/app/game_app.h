@@ -50,8 +50,6 @@ private:
     bool CheckAssets();
     bool OpenScript();
     void StartAudio();
-    void CreateManagers();
-    void RegisterScenes();
     bool StartFirstScene();
     int Loop();
     bool Screenshot(const std::string& path);

@@ -4,10 +4,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-SdlSession::SdlSession(bool withVideo)
+SdlSession::SdlSession()
 {
-    const Uint32 flags = SDL_INIT_EVENTS | (withVideo ? SDL_INIT_VIDEO : 0);
-    sdl = SDL_Init(flags) == 0;
+    sdl = SDL_Init(SDL_INIT_EVENTS) == 0;
     if (!sdl) {
         error = std::string("cannot start SDL: ") + SDL_GetError();
         return;

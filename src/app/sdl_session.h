@@ -6,8 +6,8 @@
 
 class SdlSession {
 public:
-    // Video is started only for a window; headless drawing needs no video driver.
-    explicit SdlSession(bool withVideo);
+    // Video starts with the window that needs it; headless drawing needs no video driver.
+    SdlSession();
     ~SdlSession();
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;

@@ -163,8 +163,8 @@ void AudioMixer::SetTime(int source, double seconds)
 {
     Source& s = At(source);
     const double clamped = std::max(0.0, seconds);
+    s.startSeconds = clamped;
     if (!s.hasMain) {
-        s.startSeconds = clamped;
         return;
     }
     s.main.position = clamped * s.main.clip->sampleRate;

@@ -54,6 +54,8 @@ public:
     bool IsPlaying(int source) const;
     // The main voice's position, or where the next Play will start.
     double Time(int source) const;
+    // Moves a sounding main voice and is where the next Play starts, so "set the time, then
+    // play" works whether or not the source was already playing.
     void SetTime(int source, double seconds);
 
     // Overwrites `frames` interleaved stereo frames with the sum of every sounding voice.

@@ -32,7 +32,8 @@ public:
     static constexpr float kMinPitch = 0.1f;
     static constexpr float kMaxPitch = 4.0f;
 
-    // Starts the clip from the position SetTime chose (0 by default); a warning without a clip.
+    // Starts the clip from the position the last SetTime chose (0 without one, or after a Play or
+    // Stop); a warning without a clip.
     void Play();
     // Silences the main voice and every one-shot; the position returns to 0.
     void Stop();

@@ -241,7 +241,10 @@ void Engine::ActivateScene(std::unique_ptr<Scene> scene)
     // wires still sees every reference set.
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* component = components[i];
-        if (!component || &component->owner->GetScene() != active.get()) {
+        // A manager that keeps itself across loads moves to the persistent scene in its Awake;
+        // the rest of its object still wakes here.
+        const Scene* scene = component ? &component->owner->GetScene() : nullptr;
+        if (!component || (scene != active.get() && scene != persistent.get())) {
             continue;
         }
         GameObject& object = *component->owner;

@@ -10,7 +10,7 @@
 class NumberSelection;
 
 class ActivityFillFractions : public ActivityGeneric {
-  public:
+public:
     NumberSelection* numeradorUser = nullptr;
     NumberSelection* denominadorUser = nullptr;
     // The expected answer, unreduced.

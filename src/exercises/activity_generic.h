@@ -16,7 +16,7 @@ class ActivityManager;
 class ActivityMessagesController;
 
 class ActivityGeneric : public engine::Component {
-  public:
+public:
     // Shared by all activities: set the moment a countdown reaches zero.
     static inline bool endOfActivity = false;
 
@@ -66,10 +66,10 @@ class ActivityGeneric : public engine::Component {
     engine::Routine C_AciertoAnim();
     void Fallo(std::optional<bool> num, std::optional<bool> denom);
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     void CountDownOneFrame();
     void ShowTimeLeft() const;
 };

@@ -109,6 +109,7 @@ void ActivityOperacion::SetSumaOrResta()
     else {
         SetFraccionResta();
     }
+    // Asked again: a subtraction that cannot be found falls back to an addition.
     const GameSettingsSO& settings = *activity_manager->gameSettingsSO;
     if (esSuma) {
         signo->SetText(settings.sumaSign);

@@ -14,7 +14,7 @@
 class FraccionModelo;
 
 class ActivityOperacion : public ActivityFillFractions {
-  public:
+public:
     FraccionModelo* frac1 = nullptr;
     FraccionModelo* frac2 = nullptr;
     engine::TextLabel* signo = nullptr;
@@ -50,10 +50,10 @@ class ActivityOperacion : public ActivityFillFractions {
     void CalcularMultiplicacion();
     void CalcularDivision();
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     ActivityKind Kind() const;
     void SetSumaOrResta();
     // Adds (sign 1) or subtracts (sign -1) the second fraction from the first.

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 class FraccionModelo : public engine::Component {
-  public:
+public:
     engine::TextLabel* numerador = nullptr;
     engine::TextLabel* denominador = nullptr;
     // Ranges for GenerateRandomFraction, both ends included.

@@ -5,7 +5,7 @@
 #include "exercises/keypad_inputs.h"
 
 class KeyboardActivityButton : public engine::Component {
-  public:
+public:
     KeypadInputs key = KeypadInputs::CERO;
 
     void B_KeyPressed();

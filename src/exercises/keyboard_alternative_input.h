@@ -13,7 +13,7 @@ class ButtonAnimated;
 class NumberSelection;
 
 class KeyboardAlternativeInput : public engine::Component {
-  public:
+public:
     // Every keypad button: the set whose interactivity is switched.
     std::vector<ButtonAnimated*> keyboardButtons;
     ButtonAnimated* button0 = nullptr;
@@ -39,10 +39,10 @@ class KeyboardAlternativeInput : public engine::Component {
     // reaches the activity on release, as a tap does.
     void CheckButton(engine::KeyCode keyCode, ButtonAnimated* button);
 
-  protected:
+protected:
     void Update() override;
 
-  private:
+private:
     using DigitField = ButtonAnimated* KeyboardAlternativeInput::*;
     static constexpr std::array<DigitField, 10> kDigitButtons = {
         &KeyboardAlternativeInput::button0, &KeyboardAlternativeInput::button1,

@@ -17,7 +17,7 @@ class NumberSelection : public engine::Component,
                         public engine::PointerClickHandler,
                         public engine::PointerEnterHandler,
                         public engine::PointerExitHandler {
-  public:
+public:
     engine::Color nonSelected = engine::Color::FromRgb(0xC9D3E3);
     engine::Color selected = engine::Color::FromRgb(0x3A86FF);
     engine::Color wrongAnswer = engine::Color::FromRgb(0xEF476F);
@@ -48,9 +48,9 @@ class NumberSelection : public engine::Component,
     void OnPointerEnter(const engine::PointerEventData&) override {}
     void OnPointerExit(const engine::PointerEventData&) override {}
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     void ShowValue();
 };

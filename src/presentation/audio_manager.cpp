@@ -44,7 +44,9 @@ void AudioManager::Awake()
     s_effectsSources.assign(effectsSources.begin(), effectsSources.end());
     numEffectSources = static_cast<int>(s_effectsSources.size());
     for (engine::AudioSource* source : effectsSources) {
-        source->SetVolume(maxEffectsVolume);
+        if (source) {
+            source->SetVolume(maxEffectsVolume);
+        }
     }
 }
 
@@ -292,7 +294,9 @@ engine::Routine AudioManager::C_FadeOut(engine::WeakRef<engine::AudioSource> sou
     while (true) {
         co_await engine::NextFrame();
         engine::AudioSource* fading = source.Get();
-        if (!fading) {
+        // A track asked for again while it was being faded out belongs to its new fade-in.
+        const bool currentAgain = !clearCurrent && fading == s_current.Get();
+        if (!fading || currentAgain) {
             co_return;
         }
         fading->SetVolume(
@@ -300,7 +304,8 @@ engine::Routine AudioManager::C_FadeOut(engine::WeakRef<engine::AudioSource> sou
         if (fading->Volume() <= 0.01f) {
             fading->SetVolume(0);
             fading->Stop();
-            if (clearCurrent) {
+            // Only this track: one asked for meanwhile stays current.
+            if (clearCurrent && s_current.Get() == fading) {
                 s_current.Reset();
             }
             co_return;

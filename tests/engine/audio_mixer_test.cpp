@@ -203,6 +203,19 @@ TEST_F(AudioMixerTest, PlayStartsWhereSetTimePointedAndStopReturnsToZero)
     EXPECT_FALSE(mixer.Stop(source)) << "nothing was left to stop";
 }
 
+TEST_F(AudioMixerTest, PlayOnASoundingSourceRestartsWhereSetTimeJustPointed)
+{
+    const int source = mixer.AddSource();
+    mixer.Play(source, second, true);
+    mixer.Advance(AudioMixer::kSampleRate / 2);
+    mixer.SetTime(source, 0.25);
+    EXPECT_DOUBLE_EQ(mixer.Time(source), 0.25);
+    mixer.Play(source, second, true);
+    EXPECT_DOUBLE_EQ(mixer.Time(source), 0.25);
+    mixer.Play(source, second, true);
+    EXPECT_DOUBLE_EQ(mixer.Time(source), 0.0) << "a Play without a new SetTime starts over";
+}
+
 TEST_F(AudioMixerTest, APausedSourceKeepsItsPositionAndIsSilent)
 {
     const int source = mixer.AddSource();

@@ -1,7 +1,7 @@
-#include "exercises/activity_fill_fractions.h"
-
 #include "activity_stage.h"
 #include "counting_activity.h"
+
+#include "exercises/activity_fill_fractions.h"
 
 #include <gtest/gtest.h>
 

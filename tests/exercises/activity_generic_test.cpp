@@ -1,11 +1,11 @@
-#include "exercises/activity_generic.h"
-
-#include "counting_activity.h"
 #include "activity_stage.h"
+#include "counting_activity.h"
+
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scripted_random_source.h"
 #include "engine/seeded_random_source.h"
+#include "exercises/activity_generic.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +121,7 @@ TEST_F(ActivityGenericTest, TheCountdownShowsMinutesAndSecondsFromTheFrameAfterT
         float timeLeft;
         const char* shown;
     };
-    const Case cases[] = {{60.0f, "01:00"}, {95.4f, "01:35"}, {5.0f, "00:05"},
+    const Case cases[] = {{60.0f, "01:00"},   {95.4f, "01:35"},  {5.0f, "00:05"},
                           {600.0f, "010:00"}, {59.99f, "00:59"}, {0.5f, "00:00"}};
     for (const Case& c : cases) {
         stage.activity->timer = c.timeLeft;
@@ -195,7 +195,6 @@ TEST_F(ActivityGenericTest, FeedbackBlocksTheKeypadUntilItsRoutineEnds)
 
 TEST_F(ActivityGenericTest, TheEndTakesTheScoreBeforeJudgingACompleteAnswer)
 {
-    stage.ranges.gameTimeV1 = 2;
     stage.Begin();
     stage.activity->numResult = 3;
     stage.activity->denResult = 4;
@@ -205,7 +204,8 @@ TEST_F(ActivityGenericTest, TheEndTakesTheScoreBeforeJudgingACompleteAnswer)
     stage.denominator->Select();
     stage.TypeNumber(8);
 
-    stage.RunSeconds(1.0f);
+    stage.activity->timer = 0.01f;
+    stage.RunFrames(1);
     ASSERT_TRUE(stage.manager->isActivityEnded());
     EXPECT_EQ(DataManager::GetActivityScore(ActivityKind::SUMA_Y_RESTA, 0), 10)
         << "the unsubmitted answer is not in the stored score";

@@ -1,9 +1,9 @@
-#include "exercises/activity_operacion.h"
-
 #include "activity_stage.h"
+
 #include "engine/random.h"
 #include "engine/scripted_random_source.h"
 #include "engine/seeded_random_source.h"
+#include "exercises/activity_operacion.h"
 
 #include <gtest/gtest.h>
 
@@ -71,26 +71,74 @@ TEST_P(OperationTest, PosesTheDrawnFractionsAndExpectsTheUnreducedResult)
 
 // Ranges: numerators 1 to 9, denominators 2 to 9. Floats: addition or subtraction, primes or
 // multiples, which side is the multiple.
-INSTANTIATE_TEST_SUITE_P(
-    Table, OperationTest,
-    ::testing::Values(
-        Operation{"PrimeSum", ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM, {0.9f, 0.9f},
-                  {1, 1, 4, 0, 1}, {1, 2, 1, 3}, "+", {5, 6}, {10, 12}},
-        Operation{"PrimeDifference", ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM, {0.1f, 0.9f},
-                  {5, 1, 4, 1, 0}, {5, 3, 1, 2}, "-", {7, 6}, {7, 6}},
-        Operation{"MultipleSum", ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM, {0.9f, 0.1f, 0.1f},
-                  {1, 2, 3, 2}, {1, 3, 2, 6}, "+", {4, 6}, {2, 3}},
-        Operation{"MultipleOnTheFirst", ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM,
-                  {0.1f, 0.1f, 0.9f}, {9, 1, 2, 2}, {9, 4, 1, 2}, "-", {7, 4}, {7, 4}},
-        Operation{"MultipleOnTheSecond", ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM,
-                  {0.1f, 0.1f, 0.1f}, {5, 1, 2, 2}, {5, 2, 1, 4}, "-", {9, 4}, {18, 8}},
-        Operation{"SameDenominator", ActivityKind::SUMA_Y_RESTA, {0.1f}, {7, 2, 3},
-                  {7, 3, 2, 3}, "-", {5, 3}, {5, 3}},
-        Operation{"Product", ActivityKind::MULTIPLICA, {}, {2, 4, 3, 5}, {2, 3, 4, 5}, "x",
-                  {8, 15}, {8, 15}},
-        Operation{"Quotient", ActivityKind::DIVIDE, {}, {2, 4, 3, 5}, {2, 3, 4, 5}, ":",
-                  {10, 12}, {5, 6}}),
-    [](const ::testing::TestParamInfo<Operation>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, OperationTest,
+                         ::testing::Values(Operation{"PrimeSum",
+                                                     ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM,
+                                                     {0.9f, 0.9f},
+                                                     {1, 1, 4, 0, 1},
+                                                     {1, 2, 1, 3},
+                                                     "+",
+                                                     {5, 6},
+                                                     {10, 12}},
+                                           Operation{"PrimeDifference",
+                                                     ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM,
+                                                     {0.1f, 0.9f},
+                                                     {5, 1, 4, 1, 0},
+                                                     {5, 3, 1, 2},
+                                                     "-",
+                                                     {7, 6},
+                                                     {7, 6}},
+                                           Operation{"MultipleSum",
+                                                     ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM,
+                                                     {0.9f, 0.1f, 0.1f},
+                                                     {1, 2, 3, 2},
+                                                     {1, 3, 2, 6},
+                                                     "+",
+                                                     {4, 6},
+                                                     {2, 3}},
+                                           Operation{"MultipleOnTheFirst",
+                                                     ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM,
+                                                     {0.1f, 0.1f, 0.9f},
+                                                     {9, 1, 2, 2},
+                                                     {9, 4, 1, 2},
+                                                     "-",
+                                                     {7, 4},
+                                                     {7, 4}},
+                                           Operation{"MultipleOnTheSecond",
+                                                     ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM,
+                                                     {0.1f, 0.1f, 0.1f},
+                                                     {5, 1, 2, 2},
+                                                     {5, 2, 1, 4},
+                                                     "-",
+                                                     {9, 4},
+                                                     {18, 8}},
+                                           Operation{"SameDenominator",
+                                                     ActivityKind::SUMA_Y_RESTA,
+                                                     {0.1f},
+                                                     {7, 2, 3},
+                                                     {7, 3, 2, 3},
+                                                     "-",
+                                                     {5, 3},
+                                                     {5, 3}},
+                                           Operation{"Product",
+                                                     ActivityKind::MULTIPLICA,
+                                                     {},
+                                                     {2, 4, 3, 5},
+                                                     {2, 3, 4, 5},
+                                                     "x",
+                                                     {8, 15},
+                                                     {8, 15}},
+                                           Operation{"Quotient",
+                                                     ActivityKind::DIVIDE,
+                                                     {},
+                                                     {2, 4, 3, 5},
+                                                     {2, 3, 4, 5},
+                                                     ":",
+                                                     {10, 12},
+                                                     {5, 6}}),
+                         [](const ::testing::TestParamInfo<Operation>& info) {
+                             return info.param.name;
+                         });
 
 TEST(ActivityOperacionTest, DrawsInTheOrderOfTheExercise)
 {
@@ -100,8 +148,8 @@ TEST(ActivityOperacionTest, DrawsInTheOrderOfTheExercise)
     }
     stage.Begin();
     // Addition or not; a, c and k; primes or not; the side; the factor 2 to 5.
-    const std::vector<std::array<int, 3>> expected = {
-        {1, 0, 0}, {0, 1, 10}, {0, 1, 10}, {0, 2, 10}, {1, 0, 0}, {1, 0, 0}, {0, 2, 6}};
+    const std::vector<std::array<int, 3>> expected = {{1, 0, 0}, {0, 1, 10}, {0, 1, 10}, {0, 2, 10},
+                                                      {1, 0, 0}, {1, 0, 0},  {0, 2, 6}};
     EXPECT_EQ(Shapes(stage.random.Requests()), expected);
 }
 
@@ -150,27 +198,26 @@ TEST(ActivityOperacionTest, ARepeatedPrimeMovesOnByOneOrTwoPlaces)
     ActivityOperacion::indexLastPrimo = 2;
     stage.Activate();
     ASSERT_EQ(ActivityOperacion::indexLastPrimo, -1) << "a new activity forgets the last prime";
-    for (int value : {3, 3, 1, 3, 2}) {
+    for (int value : {3, 3, 1, 3, 3, 2}) {
         stage.random.PushInt(value);
     }
     EXPECT_EQ(stage.activity->GetNumeroPrimo(), 7) << "the first can be the last of the four";
     EXPECT_EQ(stage.activity->GetNumeroPrimo(), 2) << "index 3 again moves one on, cyclically";
     EXPECT_EQ(stage.activity->GetNumeroPrimo(), 7);
-    const std::vector<std::array<int, 3>> expected = {
-        {0, 0, 4}, {0, 0, 4}, {0, 1, 3}, {0, 0, 4}};
+    const std::vector<std::array<int, 3>> expected = {{0, 0, 4}, {0, 0, 4}, {0, 1, 3}, {0, 0, 4}};
     EXPECT_EQ(Shapes(stage.random.Requests()), expected);
-    EXPECT_EQ(stage.activity->GetNumeroPrimo(), 5) << "index 3 again moves two on: index 1... ";
+    EXPECT_EQ(stage.activity->GetNumeroPrimo(), 3) << "index 3 again moves two on, to index 1";
 }
 
 TEST(ActivityOperacionTest, ASubtractionIsRedrawnUntilTheFirstWholePartIsGreater)
 {
     ActivityStage<ActivityOperacion> stage(ActivityKind::SUMA_Y_RESTA);
     stage.random.PushFloat(0.1f);
-    for (int value : {5, 2, 3, 3, 4, 4, 7, 2, 3}) {
+    for (int value : {1, 2, 3, 3, 4, 4, 7, 2, 3}) {
         stage.random.PushInt(value);
     }
     stage.Begin();
-    EXPECT_TRUE(stage.random.Exhausted()) << "5/3 - 2/3 and 3/4 - 4/4 were redrawn";
+    EXPECT_TRUE(stage.random.Exhausted()) << "1/3 - 2/3 and 3/4 - 4/4 were redrawn";
     EXPECT_EQ(stage.frac1->numValue, 7);
     EXPECT_EQ(stage.activity->numResult, 5);
     EXPECT_EQ(stage.activity->denResult, 3);

@@ -32,10 +32,10 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <type_traits>
 
-template <class Activity>
-class ActivityStage {
+template <class Activity> class ActivityStage {
 public:
     static constexpr float kFrame = 1.0f / 60;
 
@@ -44,6 +44,8 @@ public:
         DataManager::SetStore(&store);
         selected.activity_type = kind;
         status.activity_selected = &selected;
+        // What the controller's start sets for the operation kinds.
+        status.suma_y_resta_DD = kind == ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM;
         settings.sumaSign = "+";
         settings.restaSign = "-";
         settings.multSign = "x";
@@ -58,6 +60,8 @@ public:
         release.animationCurve = engine::AnimationCurve::Linear();
         engine.RegisterScene("Stage", [this](engine::Scene& scene) { Build(scene); });
         engine.LoadSceneNow("Stage");
+        // Installed after the load so the draws a test sees are the activity's alone.
+        randomScope.emplace(random);
     }
 
     ~ActivityStage() { DataManager::SetStore(nullptr); }
@@ -92,7 +96,7 @@ public:
         }
     }
 
-    void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / kFrame) + 1); }
+    void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / kFrame) + 2); }
 
     void Keys(std::initializer_list<KeypadInputs> inputs)
     {
@@ -139,7 +143,7 @@ public:
 
     engine::LogCapture log;
     engine::ScriptedRandomSource random;
-    engine::RandomScope randomScope{random};
+    std::optional<engine::RandomScope> randomScope;
     engine::MemoryPreferenceStore store;
     GameSettingsSO settings;
     ActivitySettings ranges;

@@ -1,7 +1,7 @@
-#include "exercises/number_selection.h"
-
 #include "activity_stage.h"
 #include "counting_activity.h"
+
+#include "exercises/number_selection.h"
 
 #include <gtest/gtest.h>
 

@@ -277,6 +277,40 @@ TEST_F(AudioManagerTest, ARequestDuringTheFadeOutOfTheSameTrackIsRefusedAndTheFa
     EXPECT_EQ(AudioManager::Current(), nullptr);
 }
 
+TEST_F(AudioManagerTest, ATrackAskedForAgainWhileFadingOutComesBackAndStays)
+{
+    Start();
+    AudioManager::PlayMusic(PossibleMusics::MENU, 0);
+    RunFor(1.0);
+    AudioManager::PlayMusic(PossibleMusics::ACTIVITY, 0);
+    RunFor(0.125);
+    AudioManager::PlayMusic(PossibleMusics::MENU, 4.0f);
+    AudioSource* menu = Track(PossibleMusics::MENU);
+    EXPECT_NEAR(menu->Time(), 4.0f, 1e-4f);
+    RunFor(1.0);
+
+    EXPECT_EQ(AudioManager::Current(), menu);
+    EXPECT_TRUE(menu->IsPlaying());
+    EXPECT_FLOAT_EQ(menu->Volume(), 1.0f);
+    EXPECT_FALSE(Track(PossibleMusics::ACTIVITY)->IsPlaying());
+}
+
+TEST_F(AudioManagerTest, ATrackStartedDuringAFadeOutToSilenceStaysCurrent)
+{
+    Start();
+    AudioManager::PlayMusic(PossibleMusics::MENU, 0);
+    RunFor(1.0);
+    AudioManager::FadeOutCurrentMusic();
+    RunFor(0.125);
+    AudioManager::PlayMusic(PossibleMusics::ACTIVITY, 0);
+    RunFor(1.0);
+
+    AudioSource* activity = Track(PossibleMusics::ACTIVITY);
+    EXPECT_EQ(AudioManager::Current(), activity);
+    EXPECT_FLOAT_EQ(activity->Volume(), 1.0f);
+    EXPECT_FALSE(Track(PossibleMusics::MENU)->IsPlaying());
+}
+
 TEST_F(AudioManagerTest, FadeOutCurrentMusicAlsoCancelsAPendingReturnFromAMix)
 {
     Start();

@@ -1,0 +1,239 @@
+#include "actividad_harness.h"
+
+#include "activity_scene/activity_manager.h"
+#include "data/data_manager.h"
+#include "engine/log.h"
+#include "engine/text_label.h"
+#include "engine/time.h"
+#include "exercises/activity_operacion.h"
+#include "exercises/number_selection.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+std::string LabelText(ActividadHarness& game, const std::string& path)
+{
+    engine::GameObject* object = game.Find(path);
+    EXPECT_NE(object, nullptr) << path;
+    auto* label = object ? object->GetComponent<engine::TextLabel>() : nullptr;
+    return label ? label->GetText() : std::string();
+}
+
+bool Active(ActividadHarness& game, const std::string& path)
+{
+    engine::GameObject* object = game.Find(path);
+    return object && object->ActiveInHierarchy();
+}
+
+std::vector<std::string> EventNames(const ActividadHarness& game)
+{
+    std::vector<std::string> names;
+    for (const auto& event : game.analytics.Events()) {
+        names.push_back(event.name);
+    }
+    return names;
+}
+
+TEST(ActividadSceneTest, WithoutTutorialTheActivityStartsThreeAndAHalfSecondsAfterTheFirstFrame)
+{
+    ActividadHarness game;
+    game.RunUntil(3.5 - ActividadHarness::kDt);
+    EXPECT_TRUE(game.InputBlocked());
+    EXPECT_EQ(game.Activity().maxTime, 0) << "not started yet";
+    game.Frames(1);
+    EXPECT_NEAR(engine::Time::GameTime(), 3.5, 1e-4);
+    EXPECT_FALSE(game.InputBlocked());
+    EXPECT_EQ(game.Activity().maxTime, 120);
+    EXPECT_TRUE(game.Numerator().isSelected);
+    EXPECT_EQ(EventNames(game), (std::vector<std::string>{"scene_activity",
+                                                          "event_activity_Start_SUMA_Y_RESTA_V0"}));
+}
+
+TEST(ActividadSceneTest, TapsOnTheKeypadFillTheSelectedBoxAndTheArrowsAreNotNeeded)
+{
+    ActividadHarness game;
+    game.SkipIntro();
+    game.TypeNumber(72);
+    EXPECT_EQ(game.Numerator().value, 72);
+    EXPECT_EQ(LabelText(game, "numeradorUser/number"), "72");
+    game.Tap("denominadorUser/background");
+    EXPECT_TRUE(game.Denominator().isSelected);
+    EXPECT_FALSE(game.Numerator().isSelected);
+    game.TypeNumber(5);
+    game.Tap("Keypad/buttonErase");
+    EXPECT_TRUE(game.Denominator().isEmpty);
+    EXPECT_EQ(game.Numerator().value, 72);
+}
+
+TEST(ActividadSceneTest, ARightAnswerScoresShowsThePanelAndPosesANewExerciseAfterOneSecond)
+{
+    ActividadHarness game;
+    game.SkipIntro();
+    ActivityOperacion& activity = game.Activity();
+    const Ejercicio first = activity.GetEjercicio();
+    game.TypeAnswer(activity.numResult, activity.denResult);
+    game.TapCheck();
+    EXPECT_EQ(activity.currentScore, 10);
+    EXPECT_TRUE(game.InputBlocked());
+    EXPECT_TRUE(Active(game, "rightMessageWithScoreGO"));
+    EXPECT_FALSE(Active(game, "rightMessageWithScoreGO/comboCounterGO")) << "combo 1 shows no badge";
+    EXPECT_EQ(LabelText(game, "currentScoreText"), "10");
+    EXPECT_NE(std::find(game.EffectsPlayed().begin(), game.EffectsPlayed().end(), "Sounds/right.wav"),
+              game.EffectsPlayed().end());
+    game.Frames(60);
+    EXPECT_FALSE(game.InputBlocked());
+    EXPECT_TRUE(game.Numerator().isEmpty);
+    EXPECT_TRUE(game.Numerator().isSelected);
+    EXPECT_EQ(activity.ejercicio.solution.numerador, activity.numResult);
+    (void)first;
+}
+
+TEST(ActividadSceneTest, ComboGrowsAndAWrongAnswerResetsIt)
+{
+    ActividadHarness game;
+    game.SkipIntro();
+    ActivityOperacion& activity = game.Activity();
+    for (int i = 0; i < 3; ++i) {
+        game.TypeAnswer(activity.numResult, activity.denResult);
+        game.TapCheck();
+        game.Frames(61);
+    }
+    EXPECT_EQ(activity.currentScore, 60);
+    EXPECT_EQ(LabelText(game, "comboCountText"), "X3");
+    game.TypeAnswer(activity.numResult + 1, activity.denResult);
+    game.TapCheck();
+    EXPECT_EQ(activity.comboCount, 0);
+    game.Frames(91);
+    game.TypeAnswer(activity.numResult, activity.denResult);
+    game.TapCheck();
+    EXPECT_EQ(activity.currentScore, 70);
+}
+
+TEST(ActividadSceneTest, AWrongAnswerMarksTheWrongBoxBlocksForOneAndAHalfSecondsAndKeepsTheExercise)
+{
+    ActividadHarness game;
+    game.SkipIntro();
+    ActivityOperacion& activity = game.Activity();
+    const int num = activity.numResult;
+    const int den = activity.denResult;
+    game.TypeAnswer(num, den + 1);
+    game.TapCheck();
+    EXPECT_TRUE(Active(game, "wrongMessageGO"));
+    EXPECT_FALSE(game.Numerator().markedAsWrong);
+    EXPECT_TRUE(game.Denominator().markedAsWrong);
+    EXPECT_TRUE(game.InputBlocked());
+    game.Frames(89);
+    EXPECT_TRUE(game.InputBlocked());
+    game.Frames(2);
+    EXPECT_FALSE(game.InputBlocked());
+    EXPECT_EQ(activity.numResult, num);
+    EXPECT_EQ(activity.denResult, den);
+    game.Tap("denominadorUser/background");
+    EXPECT_TRUE(game.Denominator().isEmpty) << "a wrong box empties when selected again";
+}
+
+TEST(ActividadSceneTest, SkipsPoseNewExercisesUntilNoneAreLeftAndDimTheArea)
+{
+    ActividadHarness game;
+    game.SkipIntro();
+    for (int skipsLeft : {2, 1, 0}) {
+        game.Tap("buttonSkip");
+        EXPECT_EQ(game.Manager().gameStatusSO->currentSkipsLeft, skipsLeft);
+        EXPECT_EQ(game.Manager().skipFill3->Enabled(), skipsLeft >= 3);
+        EXPECT_EQ(game.Manager().skipFill2->Enabled(), skipsLeft >= 2);
+        EXPECT_EQ(game.Manager().skipFill1->Enabled(), skipsLeft >= 1);
+    }
+    EXPECT_FLOAT_EQ(game.Manager().skipsCG->alpha, 0.1f);
+    const Ejercicio before = game.Activity().GetEjercicio();
+    game.Tap("buttonSkip");
+    EXPECT_EQ(game.Activity().GetEjercicio().fraccionPropuesta1, before.fraccionPropuesta1);
+    EXPECT_EQ(game.Activity().currentScore, 0);
+}
+
+TEST(ActividadSceneTest, WhenTimeRunsOutATypedRightAnswerIsJudgedAfterTheScoreWasTaken)
+{
+    ActividadHarness game;
+    game.SkipIntro();
+    ActivityOperacion& activity = game.Activity();
+    game.TypeAnswer(activity.numResult, activity.denResult);
+    game.RunUntil(3.5 + 120 + 0.1);
+    EXPECT_TRUE(ActivityGeneric::endOfActivity);
+    EXPECT_EQ(DataManager::GetActivityScore(ActivityKind::SUMA_Y_RESTA, 0), 0)
+        << "the score was stored before the typed answer counted";
+    EXPECT_EQ(activity.rightsCount, 1) << "the typed answer is still judged, with its routine";
+    const auto& last = game.analytics.Events().back();
+    EXPECT_EQ(last.name, "event_activity_End_SUMA_Y_RESTA_V0");
+    ASSERT_EQ(last.params.size(), 1u);
+    EXPECT_EQ(last.params[0], (std::pair<std::string, int>{"aciertos", 0}));
+}
+
+TEST(ActividadSceneTest, ABetterScoreIsStoredAsTheNewBestAndTheEndDisplaySaysSo)
+{
+    ActividadHarness game;
+    game.SkipIntro();
+    ActivityOperacion& activity = game.Activity();
+    game.TypeAnswer(activity.numResult, activity.denResult);
+    game.TapCheck();
+    game.RunUntil(3.5 + 121);
+    EXPECT_EQ(DataManager::GetActivityScore(ActivityKind::SUMA_Y_RESTA, 0), 10);
+    EXPECT_TRUE(Active(game, "newScoreGO"));
+    EXPECT_FALSE(Active(game, "normalScoreGO"));
+    EXPECT_EQ(LabelText(game, "scoreSDF"), "10");
+}
+
+TEST(ActividadSceneTest, TheTutorialWaitsForATapAndThenFadesOut)
+{
+    ActividadHarness game({.tutorials = true});
+    game.RunUntil(2.5);
+    EXPECT_TRUE(game.Manager().bShowingTutorial);
+    EXPECT_TRUE(Active(game, "sumaRestaTutorialGO"));
+    game.Tap("inputBlockerGO");
+    EXPECT_FALSE(game.Manager().bShowingTutorial);
+    game.Frames(60);
+    EXPECT_FALSE(Active(game, "tutorials"));
+    game.Frames(95);
+    EXPECT_FALSE(game.InputBlocked()) << "the activity starts 1.5 s after the tutorial has gone";
+}
+
+TEST(ActividadSceneTest, TheTutorialAlsoEndsWhenItsDemonstrationEnds)
+{
+    ActividadHarness game({.tutorials = true});
+    game.RunUntil(8);
+    EXPECT_FALSE(game.Manager().bShowingTutorial);
+}
+
+TEST(ActividadSceneTest, TheTimerLabelCanBeHiddenButTheActivityStillEnds)
+{
+    ActividadHarness game({.showTimer = false});
+    EXPECT_FALSE(game.Manager().timerDisplay->Enabled());
+    game.RunUntil(3.5 + 121);
+    EXPECT_TRUE(ActivityGeneric::endOfActivity);
+}
+
+TEST(ActividadSceneTest, AVariantOtherThanZeroOrOneHasNoCountdownAndEndsAtOnce)
+{
+    engine::LogCapture capture;
+    ActividadHarness game({.variant = 7});
+    game.SkipIntro();
+    game.Frames(2);
+    EXPECT_TRUE(capture.Contains("No hay game time para la variante 7"));
+    EXPECT_TRUE(ActivityGeneric::endOfActivity);
+}
+
+TEST(ActividadSceneTest, TheBackButtonSendsTheAbandonEventAndAnUnknownSceneLeavesTheGameWhereItIs)
+{
+    engine::LogCapture capture;
+    ActividadHarness game({.kind = ActivityKind::MULTIPLICA});
+    game.SkipIntro();
+    game.Tap("backButton");
+    EXPECT_EQ(game.analytics.Events().back().name, "action_activity_Abandon_MULTIPLICA_V0");
+    EXPECT_TRUE(
+        capture.Contains("Scene 'ActivitySelector' couldn't be loaded because it is not registered"));
+    game.Frames(2);
+    EXPECT_EQ(game.GetEngine().ActiveScene().Name(), "Actividad");
+}
+
+} // namespace

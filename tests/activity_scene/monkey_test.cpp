@@ -1,0 +1,68 @@
+#include "actividad_harness.h"
+
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/time.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// Ten minutes of a child hammering the screen and the keyboard: random taps, drags and keys,
+// through several ends of the activity (the end display's buttons get hit too). Nothing may
+// crash, hang or trip the sanitizers.
+TEST(MonkeyTest, TenMinutesOfRandomTapsAndKeysKeepTheGameRunning)
+{
+    engine::LogCapture quiet;
+    ActividadHarness game({.tutorials = true});
+    std::mt19937 monkey(20261223);
+    std::uniform_real_distribution<float> x(0, 1080);
+    std::uniform_real_distribution<float> y(0, 1920);
+    std::uniform_int_distribution<int> action(0, 9);
+    std::uniform_int_distribution<int> key(0, static_cast<int>(engine::KeyCode::Count) - 1);
+    engine::Vector2 held{};
+    bool pointerDown = false;
+    while (engine::Time::GameTime() < 600) {
+        switch (action(monkey)) {
+        case 0:
+        case 1:
+        case 2:
+            held = {x(monkey), y(monkey)};
+            engine::Input::QueuePointer(engine::PointerAction::Down, held);
+            pointerDown = true;
+            break;
+        case 3:
+            if (pointerDown) {
+                held = held + engine::Vector2{x(monkey) - 540, y(monkey) - 960} * 0.1f;
+                engine::Input::QueuePointer(engine::PointerAction::Move, held);
+            }
+            break;
+        case 4:
+        case 5:
+            engine::Input::QueuePointer(engine::PointerAction::Up, held);
+            pointerDown = false;
+            break;
+        case 6:
+            engine::Input::PressKey(static_cast<engine::KeyCode>(key(monkey)));
+            break;
+        case 7:
+            engine::Input::ReleaseKey(static_cast<engine::KeyCode>(key(monkey)));
+            break;
+        default:
+            break;
+        }
+        game.GetEngine().RunFrame(ActividadHarness::kDt);
+        engine::Input::BeginFrame();
+    }
+    EXPECT_EQ(game.GetEngine().ActiveScene().Name(), "Actividad");
+    EXPECT_FALSE(game.audio.Records().empty());
+    int starts = 0;
+    for (const auto& event : game.analytics.Events()) {
+        starts += event.name == "scene_activity";
+    }
+    EXPECT_GT(starts, 1) << "the monkey should have reached the end display and played again";
+}
+
+} // namespace
