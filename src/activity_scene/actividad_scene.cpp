@@ -251,6 +251,7 @@ private:
     {
         GameObject* object = Box(parent, name, {0, y, 250, 170});
         auto* box = object->AddComponent<NumberSelection>();
+        box->nonSelected = Color::FromRgb(0xDCE4F0);
         box->background = Shape(Box(object, "background", {0, 0, 250, 170}),
                                 engine::ImageShape::RoundedRectangle, kWhite, 28);
         engine::Image* border = Shape(Box(object, "border", {0, 0, 250, 170}),
@@ -273,7 +274,7 @@ private:
         object->SetActive(false);
         auto* activity = object->AddComponent<ActivityOperacion>();
         activity->frac1 = Fraction(object, "frac1", 70);
-        activity->signo = Label(Box(object, "signo", {270, 170, 120, 180}), "+", kBold, 120, kBlue);
+        activity->signo = Label(Box(object, "signo", {270, 170, 120, 180}), "+", kBold, 150, kBlue);
         activity->frac2 = Fraction(object, "frac2", 390);
         Label(Box(object, "equals", {590, 170, 120, 180}), "=", kBold, 120, kInk);
         GameObject* answer = Box(object, "answer", {730, 60, 250, 420});
@@ -484,36 +485,95 @@ private:
         return animator;
     }
 
+    // A small box of the demonstration; its label is what the hand "types".
+    static engine::TextLabel* DemoBox(GameObject* parent, const char* name, Rect rect,
+                                      engine::Image** border)
+    {
+        GameObject* box = Box(parent, name, rect);
+        Shape(box, engine::ImageShape::RoundedRectangle, Color::FromRgb(0xDCE4F0), 22);
+        *border = Shape(Box(box, "border", {0, 0, rect.width, rect.height}),
+                        engine::ImageShape::RoundedOutline, Color::FromRgb(0xDCE4F0), 22);
+        (*border)->outlineWidth = 6;
+        return Label(Box(box, "number", {0, 0, rect.width, rect.height}), "", kBold, 96, kInk);
+    }
+
+    static void DemoKey(GameObject* parent, const char* name, Rect rect, const char* art,
+                        const char* digit)
+    {
+        GameObject* key = Box(parent, name, rect);
+        Sprite(key, Art(art))->raycastTarget = false;
+        if (*digit) {
+            Label(Box(key, "digit", {0, 0, rect.width, rect.height * 0.9f}), digit, kBold, 80,
+                  kInk);
+        }
+    }
+
     GameObject* Tutorial(GameObject* container, const char* name, const char* title)
     {
         GameObject* tutorial = Box(container, name, {0, 0, 1080, 1920});
         tutorial->SetActive(false);
-        GameObject* card = Box(tutorial, "card", {80, 380, 920, 560});
+        GameObject* card = Box(tutorial, "card", {80, 360, 920, 1000});
         Shape(card, engine::ImageShape::RoundedRectangle, kWhite, 60);
         Styled(Box(card, "title", {40, 40, 840, 120}), Text(title), 64, kWhite, kBlue, 6);
         engine::TextLabel* body =
-            Label(Box(card, "body", {60, 180, 800, 260}),
+            Label(Box(card, "body", {60, 170, 800, 220}),
                   Text("Type the top number, then the bottom one, and press the green key."),
                   kRegular, 52, kInk);
         body->wrap = true;
-        Label(Box(card, "hint", {60, 450, 800, 80}), Text("Tap to start"), kRegular, 44,
-              Color::FromRgb(0x3A86FF));
-        GameObject* hand = Box(tutorial, "hand", {600, 1300, 160, 160});
+        // The demonstration: two answer boxes and three keys that the hand taps in turn.
+        GameObject* demo = Box(card, "demo", {0, 420, 920, 560});
+        engine::Image* topBorder = nullptr;
+        engine::Image* bottomBorder = nullptr;
+        engine::TextLabel* top = DemoBox(demo, "top", {120, 20, 220, 160}, &topBorder);
+        Shape(Box(demo, "bar", {130, 196, 200, 14}), engine::ImageShape::RoundedRectangle, kInk,
+              7);
+        engine::TextLabel* bottom = DemoBox(demo, "bottom", {120, 226, 220, 160}, &bottomBorder);
+        DemoKey(demo, "key3", {450, 60, 180, 144}, "key_digit.svg", "3");
+        DemoKey(demo, "key4", {660, 60, 180, 144}, "key_digit.svg", "4");
+        DemoKey(demo, "keyCheck", {555, 240, 180, 144}, "key_check.svg", "");
+        Label(Box(card, "hint", {60, 880, 800, 90}), Text("Tap to start"), kRegular, 48, kBlue);
+        GameObject* hand = Box(tutorial, "hand", {700, 1500, 160, 160});
         Sprite(hand, Art("tutorial_hand.svg"))->raycastTarget = false;
         auto* ender = tutorial->AddComponent<TutorialAnimEnd>();
         auto* animator = tutorial->AddComponent<engine::Animator>();
-        engine::AnimatorState& demo = animator->AddState("Demo", 4.5f);
+        engine::AnimatorState& demoState = animator->AddState("Demo", 4.8f);
         engine::RectTransform* rt = &hand->Transform();
-        // The hand visits a digit key, the lower box and the check key, as a child would.
+        // Canvas points of the fingertip's targets; the tip sits at (66, 8) in the picture.
+        struct Stop {
+            float time;
+            float x;
+            float y;
+        };
+        const Stop stops[] = {{0, 700, 1500},     {0.8f, 640, 912},  {1.1f, 640, 912},
+                              {1.8f, 310, 1066},  {2.1f, 310, 1066}, {2.8f, 830, 912},
+                              {3.1f, 830, 912},   {3.8f, 725, 1092}, {4.8f, 725, 1092}};
         engine::AnimationCurve x;
-        x.keys = {{0, 700, 0, 0}, {1, 390, 0, 0}, {2.2f, 800, 0, 0}, {3.4f, 540, 0, 0},
-                  {4.5f, 540, 0, 0}};
         engine::AnimationCurve y;
-        y.keys = {{0, 1500, 0, 0}, {1, 1290, 0, 0}, {2.2f, 1000, 0, 0}, {3.4f, 1830, 0, 0},
-                  {4.5f, 1830, 0, 0}};
-        demo.tracks.push_back({x, [rt](float v) { rt->anchoredPosition.x = v; }});
-        demo.tracks.push_back({y, [rt](float v) { rt->anchoredPosition.y = v; }});
-        demo.events.push_back({4.5f, [ender] { ender->A_TutorialAsEnded(); }});
+        for (const Stop& stop : stops) {
+            x.keys.push_back({stop.time, stop.x - 66, 0, 0});
+            y.keys.push_back({stop.time, stop.y - 8, 0, 0});
+        }
+        demoState.tracks.push_back({x, [rt](float v) { rt->anchoredPosition.x = v; }});
+        demoState.tracks.push_back({y, [rt](float v) { rt->anchoredPosition.y = v; }});
+        const Color rest = Color::FromRgb(0xDCE4F0);
+        const Color right = Color::FromRgb(0x38B000);
+        demoState.events.push_back({0, [=] {
+                                        top->SetText("");
+                                        bottom->SetText("");
+                                        topBorder->color = kBlue;
+                                        bottomBorder->color = rest;
+                                    }});
+        demoState.events.push_back({0.9f, [top] { top->SetText("3"); }});
+        demoState.events.push_back({1.9f, [=] {
+                                        topBorder->color = rest;
+                                        bottomBorder->color = kBlue;
+                                    }});
+        demoState.events.push_back({2.9f, [bottom] { bottom->SetText("4"); }});
+        demoState.events.push_back({3.9f, [=] {
+                                        topBorder->color = right;
+                                        bottomBorder->color = right;
+                                    }});
+        demoState.events.push_back({4.8f, [ender] { ender->A_TutorialAsEnded(); }});
         animator->defaultState = "Demo";
         return tutorial;
     }

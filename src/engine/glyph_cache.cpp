@@ -1,7 +1,5 @@
 #include "engine/glyph_cache.h"
 
-#include "engine/renderer.h"
-
 #include <algorithm>
 
 namespace engine {
@@ -50,9 +48,9 @@ SurfaceHandle Cropped(SDL_Surface* surface, const SDL_Rect& bounds)
 
 } // namespace
 
-GlyphCache::GlyphCache(Renderer& owner, TTF_Font* openedFont)
-    : renderer(owner), font(openedFont), ascent(TTF_FontAscent(openedFont)),
-      lineSkip(TTF_FontLineSkip(openedFont)), height(TTF_FontHeight(openedFont))
+GlyphCache::GlyphCache(TTF_Font* openedFont)
+    : font(openedFont), ascent(TTF_FontAscent(openedFont)), lineSkip(TTF_FontLineSkip(openedFont)),
+      height(TTF_FontHeight(openedFont))
 {
 }
 
@@ -77,7 +75,7 @@ const GlyphCache::Glyph& GlyphCache::Metrics(char32_t codePoint)
     return Entry(codePoint);
 }
 
-const GlyphCache::Glyph& GlyphCache::Rendered(char32_t codePoint)
+GlyphCache::Glyph& GlyphCache::Rendered(char32_t codePoint)
 {
     Glyph& glyph = Entry(codePoint);
     if (glyph.rendered) {
@@ -89,7 +87,7 @@ const GlyphCache::Glyph& GlyphCache::Rendered(char32_t codePoint)
     }
     const SurfaceHandle surface(TTF_RenderGlyph32_Blended(font, codePoint, {255, 255, 255, 255}));
     const SDL_Rect bounds = surface ? InkBounds(surface.get()) : SDL_Rect{0, 0, 0, 0};
-    const SurfaceHandle ink = bounds.w > 0 ? Cropped(surface.get(), bounds) : nullptr;
+    SurfaceHandle ink = bounds.w > 0 ? Cropped(surface.get(), bounds) : nullptr;
     if (!ink) {
         return glyph;
     }
@@ -97,8 +95,7 @@ const GlyphCache::Glyph& GlyphCache::Rendered(char32_t codePoint)
     glyph.offsetY += bounds.y;
     glyph.width = bounds.w;
     glyph.height = bounds.h;
-    glyph.texture = renderer.CreateTexture(ink.get());
-    textureCount += glyph.texture ? 1 : 0;
+    glyph.picture = TintedTexture(std::move(ink));
     return glyph;
 }
 

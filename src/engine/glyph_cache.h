@@ -1,17 +1,16 @@
 // The glyphs of one opened font (a face at one size and outline width): metrics measured once
-// and a white texture per code point made the first time it is drawn, so a label whose text
-// changes among glyphs already seen creates no texture. Labels tint the white glyphs by colour.
+// and the inked pixels per code point rendered the first time it is drawn, with a texture per
+// colour it is drawn in (TintedTexture), so a label whose text changes among glyphs already seen
+// creates no texture.
 #pragma once
 
-#include "engine/sdl_handles.h"
+#include "engine/tinted_texture.h"
 
 #include <SDL_ttf.h>
 
 #include <unordered_map>
 
 namespace engine {
-
-class Renderer;
 
 class GlyphCache {
 public:
@@ -23,29 +22,27 @@ public:
         int width = 0;
         int height = 0;
         bool rendered = false;
-        TextureHandle texture;
+        // Empty for blanks and glyphs the font cannot render.
+        TintedTexture picture;
     };
 
-    GlyphCache(Renderer& renderer, TTF_Font* font);
+    explicit GlyphCache(TTF_Font* font);
 
     const Glyph& Metrics(char32_t codePoint);
-    // Metrics plus the texture (none for blanks and glyphs the font cannot render).
-    const Glyph& Rendered(char32_t codePoint);
+    // Metrics plus the inked picture.
+    Glyph& Rendered(char32_t codePoint);
     int Kerning(char32_t previous, char32_t next) const;
 
     int LineSkip() const { return lineSkip; }
     int Height() const { return height; }
-    std::size_t TextureCount() const { return textureCount; }
 
 private:
     Glyph& Entry(char32_t codePoint);
 
-    Renderer& renderer;
     TTF_Font* font;
     int ascent;
     int lineSkip;
     int height;
-    std::size_t textureCount = 0;
     std::unordered_map<char32_t, Glyph> glyphs;
 };
 

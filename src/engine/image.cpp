@@ -38,17 +38,19 @@ void Image::Draw(Renderer& renderer, const Affine& world, const Rect& rect, floa
         const float pixelsPerUnit = static_cast<float>(pixelWidth) / rect.width;
         const int radius = static_cast<int>(std::lround(cornerRadius * pixelsPerUnit));
         const int outline = static_cast<int>(std::lround(outlineWidth * pixelsPerUnit));
-        const SizedTexture texture =
-            renderer.Shape(shape, pixelWidth, pixelHeight, radius, outline);
-        renderer.DrawTexture(texture.texture, world, rect, color, alpha);
+        if (TintedTexture* texture =
+                renderer.Shape(shape, pixelWidth, pixelHeight, radius, outline)) {
+            renderer.Draw(*texture, world, rect, color, alpha);
+        }
         return;
     }
-    const SizedTexture picture = renderer.Svg(sprite, pixelWidth, pixelHeight);
-    if (!picture.texture) {
+    TintedTexture* picture = renderer.Svg(sprite, pixelWidth, pixelHeight);
+    if (!picture) {
         return;
     }
-    const Rect target = preserveAspect ? Fitted(rect, picture.width, picture.height) : rect;
-    renderer.DrawTexture(picture.texture, world, target, color, alpha);
+    // A white colour draws the picture in its own colours, straight from its texture.
+    const Rect target = preserveAspect ? Fitted(rect, picture->Width(), picture->Height()) : rect;
+    renderer.Draw(*picture, world, target, color, alpha);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/renderer.h"
 
+#include "engine/canvas.h"
 #include "engine/engine.h"
 #include "engine/graphic.h"
 #include "engine/log.h"
@@ -54,6 +55,20 @@ std::string ShapeSvg(ImageShape shape, int width, int height, int radius, int ou
            Number(h) + "' viewBox='0 0 " + Number(w) + " " + Number(h) + "'>" + body + "</svg>";
 }
 
+// Whole output pixels, so a copy lands where a texel grid would.
+float SnapStart(float start, float pixelScale)
+{
+    return std::round(start * pixelScale) / pixelScale;
+}
+
+// A copy at a texture's own size is a plain blit and any other size a much slower scaled one, so
+// a length within a pixel of the texture's (its raster size was rounded up) takes the texture's.
+float SnapLength(float length, int texels, float pixelScale)
+{
+    const float exact = static_cast<float>(texels);
+    return std::abs(length * pixelScale - exact) <= 1.0f ? exact / pixelScale : length;
+}
+
 unsigned NextRendererId()
 {
     static unsigned counter = 0;
@@ -71,6 +86,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame(Engine& engine)
 {
+    modulatedCopies = 0;
     SDL_SetRenderDrawColor(renderer, ToByte(clearColor.r), ToByte(clearColor.g),
                            ToByte(clearColor.b), ToByte(clearColor.a));
     SDL_RenderClear(renderer);
@@ -80,26 +96,44 @@ void Renderer::DrawFrame(Engine& engine)
         }
         for (const auto& component : node.object->Components()) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (graphic && graphic->Enabled()) {
+            // Every part of a graphic is faded by its colour's alpha: a transparent one has
+            // nothing to lay out or rasterise.
+            if (graphic && graphic->Enabled() && graphic->color.a > 0) {
                 graphic->Draw(*this, node.world, node.rect, node.alpha);
             }
         }
     });
 }
 
-void Renderer::DrawTexture(SDL_Texture* texture, const Affine& world, const Rect& rect, Color tint,
-                           float alpha)
+void Renderer::Draw(TintedTexture& picture, const Affine& world, const Rect& rect, Color tint,
+                    float alpha)
 {
+    const SDL_Color colour{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
     const Uint8 opacity = ToByte(tint.a * alpha);
-    if (!texture || opacity == 0) {
+    if (picture.Empty() || opacity == 0 || OffCanvas(world, rect)) {
         return;
     }
-    // Set on every copy: a textured geometry call elsewhere can leave stale modulation behind.
-    SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-    SDL_SetTextureAlphaMod(texture, opacity);
+    const TintedTexture::Choice choice = picture.For(*this, colour);
+    if (!choice.texture) {
+        return;
+    }
+    const SDL_Color modulation = choice.baked ? SDL_Color{255, 255, 255, ToByte(alpha)}
+                                              : SDL_Color{colour.r, colour.g, colour.b, opacity};
+    Copy(choice.texture, world, rect, modulation, picture.Width(), picture.Height());
+}
+
+void Renderer::Copy(SDL_Texture* texture, const Affine& world, const Rect& rect,
+                    SDL_Color modulation, int texelWidth, int texelHeight)
+{
+    SDL_SetTextureColorMod(texture, modulation.r, modulation.g, modulation.b);
+    SDL_SetTextureAlphaMod(texture, modulation.a);
+    modulatedCopies += (modulation.r & modulation.g & modulation.b & modulation.a) != 255 ? 1 : 0;
     if (!world.HasRotation() && world.a > 0 && world.d > 0) {
-        const SDL_FRect target{world.a * rect.x + world.tx, world.d * rect.y + world.ty,
-                               world.a * rect.width, world.d * rect.height};
+        const float scale = PixelScale();
+        const SDL_FRect target{SnapStart(world.a * rect.x + world.tx, scale),
+                               SnapStart(world.d * rect.y + world.ty, scale),
+                               SnapLength(world.a * rect.width, texelWidth, scale),
+                               SnapLength(world.d * rect.height, texelHeight, scale)};
         SDL_RenderCopyF(renderer, texture, nullptr, &target);
         return;
     }
@@ -116,12 +150,14 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Affine& world, const Rect
 void Renderer::FillRect(const Affine& world, const Rect& rect, Color tint, float alpha)
 {
     const Uint8 opacity = ToByte(tint.a * alpha);
-    if (opacity == 0) {
+    if (opacity == 0 || OffCanvas(world, rect)) {
         return;
     }
     if (world.HasRotation() || world.a <= 0 || world.d <= 0) {
         // A flat white square stretches to any rectangle without losing its edges.
-        DrawTexture(Shape(ImageShape::Rectangle, 8, 8, 0, 0).texture, world, rect, tint, alpha);
+        if (TintedTexture* square = Shape(ImageShape::Rectangle, 8, 8, 0, 0)) {
+            Draw(*square, world, rect, tint, alpha);
+        }
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer, opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -131,67 +167,73 @@ void Renderer::FillRect(const Affine& world, const Rect& rect, Color tint, float
     SDL_RenderFillRectF(renderer, &target);
 }
 
-SizedTexture Renderer::View(const CachedTexture& cached)
+bool Renderer::OffCanvas(const Affine& world, const Rect& rect) const
 {
-    return {cached.texture.get(), cached.width, cached.height};
-}
-
-Renderer::CachedTexture Renderer::RasteriseSvg(SDL_RWops* source, int pixelWidth, int pixelHeight)
-{
-    CachedTexture result;
-    const SurfaceHandle surface(IMG_LoadSizedSVG_RW(source, pixelWidth, pixelHeight));
-    SDL_RWclose(source);
-    if (surface && surface->w > 0 && surface->h > 0) {
-        result.texture = CreateTexture(surface.get());
-        result.width = surface->w;
-        result.height = surface->h;
+    // The box around the four corners covers turned and mirrored rectangles alike.
+    const Vector2 corners[] = {world.Apply({rect.x, rect.y}),
+                               world.Apply({rect.x + rect.width, rect.y}),
+                               world.Apply({rect.x, rect.y + rect.height}),
+                               world.Apply({rect.x + rect.width, rect.y + rect.height})};
+    float left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
+    for (const Vector2& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
     }
-    return result;
+    return right <= 0 || bottom <= 0 || left >= static_cast<float>(kCanvasWidth) ||
+           top >= static_cast<float>(kCanvasHeight);
 }
 
-Renderer::CachedTexture Renderer::LoadSvg(std::string_view path, int pixelWidth, int pixelHeight)
+TintedTexture Renderer::RasteriseSvg(SDL_RWops* source, int pixelWidth, int pixelHeight)
+{
+    SurfaceHandle surface(IMG_LoadSizedSVG_RW(source, pixelWidth, pixelHeight));
+    SDL_RWclose(source);
+    return TintedTexture(std::move(surface));
+}
+
+TintedTexture Renderer::LoadSvg(std::string_view path, int pixelWidth, int pixelHeight)
 {
     const std::string fullPath = resources.PathOf(path);
     SDL_RWops* source = fullPath.empty() ? nullptr : SDL_RWFromFile(fullPath.c_str(), "rb");
-    CachedTexture loaded;
+    TintedTexture loaded;
     if (source) {
         loaded = RasteriseSvg(source, pixelWidth, pixelHeight);
     }
-    if (!loaded.texture && failedSvgs.emplace(path).second) {
+    if (loaded.Empty() && failedSvgs.emplace(path).second) {
         Log::Error("Renderer: cannot load picture " + std::string(path) + ": " + IMG_GetError());
     }
     return loaded;
 }
 
-SizedTexture Renderer::Svg(std::string_view path, int pixelWidth, int pixelHeight)
+TintedTexture* Renderer::Svg(std::string_view path, int pixelWidth, int pixelHeight)
 {
-    if (auto found = svgs.find(std::make_tuple(path, pixelWidth, pixelHeight));
-        found != svgs.end()) {
-        return View(found->second);
+    auto found = svgs.find(std::make_tuple(path, pixelWidth, pixelHeight));
+    if (found == svgs.end()) {
+        if (failedSvgs.contains(path)) {
+            return nullptr;
+        }
+        found = svgs.emplace(std::make_tuple(std::string(path), pixelWidth, pixelHeight),
+                             LoadSvg(path, pixelWidth, pixelHeight))
+                    .first;
     }
-    if (failedSvgs.contains(path)) {
-        return {};
-    }
-    auto& slot = svgs[std::make_tuple(std::string(path), pixelWidth, pixelHeight)];
-    slot = LoadSvg(path, pixelWidth, pixelHeight);
-    return View(slot);
+    return found->second.Empty() ? nullptr : &found->second;
 }
 
-SizedTexture Renderer::Shape(ImageShape shape, int pixelWidth, int pixelHeight, int radius,
-                             int outline)
+TintedTexture* Renderer::Shape(ImageShape shape, int pixelWidth, int pixelHeight, int radius,
+                               int outline)
 {
     if (shape == ImageShape::Sprite || pixelWidth <= 0 || pixelHeight <= 0) {
-        return {};
+        return nullptr;
     }
     const ShapeKey key{shape, pixelWidth, pixelHeight, radius, outline};
-    if (auto found = shapes.find(key); found != shapes.end()) {
-        return View(found->second);
+    auto found = shapes.find(key);
+    if (found == shapes.end()) {
+        const std::string document = ShapeSvg(shape, pixelWidth, pixelHeight, radius, outline);
+        SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
+        found = shapes.emplace(key, RasteriseSvg(source, pixelWidth, pixelHeight)).first;
     }
-    const std::string document = ShapeSvg(shape, pixelWidth, pixelHeight, radius, outline);
-    SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
-    auto& slot = shapes[key];
-    slot = RasteriseSvg(source, pixelWidth, pixelHeight);
-    return View(slot);
+    return found->second.Empty() ? nullptr : &found->second;
 }
 
 GlyphCache* Renderer::Glyphs(std::string_view font, int size, int outline)
@@ -202,7 +244,7 @@ GlyphCache* Renderer::Glyphs(std::string_view font, int size, int outline)
     }
     auto& cache = glyphCaches[opened];
     if (!cache) {
-        cache = std::make_unique<GlyphCache>(*this, opened);
+        cache = std::make_unique<GlyphCache>(opened);
     }
     return cache.get();
 }

@@ -18,9 +18,14 @@ void SceneWalker::CollectRoots(Engine& engine)
         const DrawLayer* layer = object->GetComponent<DrawLayer>();
         return layer ? layer->order : 0;
     };
-    std::stable_sort(roots.begin(), roots.end(), [&](const GameObject* a, const GameObject* b) {
+    const auto before = [&](const GameObject* a, const GameObject* b) {
         return order(a) < order(b);
-    });
+    };
+    // A stable insertion sort: std::stable_sort takes a heap buffer on every walk, and the few
+    // roots mostly arrive in order already.
+    for (auto next = roots.begin(); next != roots.end(); ++next) {
+        std::rotate(std::upper_bound(roots.begin(), next, *next, before), next, next + 1);
+    }
 }
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/glyph_cache.h"
 #include "engine/renderer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -18,6 +20,15 @@ float AlignFraction(VerticalAlign align)
 }
 
 } // namespace
+
+void TextLabel::SetText(std::string_view value)
+{
+    // Resize and copy rather than assign: g++ 12 at -O3 reports a false -Wrestrict overlap for
+    // std::string::assign inlined into callers. A view into the text itself stays valid, since
+    // it can only shrink the string and the copy runs front to back.
+    text.resize(value.size());
+    std::copy(value.begin(), value.end(), text.begin());
+}
 
 bool TextLabel::LayOut(Renderer& renderer, const Rect& box)
 {
@@ -41,14 +52,11 @@ void TextLabel::DrawGlyphs(Renderer& renderer, int outline, const Affine& world,
         return;
     }
     for (const TextLayout::PlacedGlyph& placed : layout.Glyphs()) {
-        const GlyphCache::Glyph& glyph = glyphs->Rendered(placed.codePoint);
-        if (!glyph.texture) {
-            continue;
-        }
+        GlyphCache::Glyph& glyph = glyphs->Rendered(placed.codePoint);
         const Rect target{box.x + placed.x + static_cast<float>(glyph.offsetX) + offset.x,
                           box.y + placed.y + static_cast<float>(glyph.offsetY) + offset.y,
                           static_cast<float>(glyph.width), static_cast<float>(glyph.height)};
-        renderer.DrawTexture(glyph.texture.get(), world, target, tint, alpha);
+        renderer.Draw(glyph.picture, world, target, tint, alpha);
     }
 }
 

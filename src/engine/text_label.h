@@ -32,7 +32,7 @@ public:
 
     const std::string& GetText() const { return text; }
     // Reuses the string's storage: setting a text no longer than before allocates nothing.
-    void SetText(std::string_view value) { text.assign(value.data(), value.size()); }
+    void SetText(std::string_view value);
 
     void Draw(Renderer& renderer, const Affine& world, const Rect& rect, float alpha) override;
     const char* Kind() const override { return "text"; }

@@ -336,4 +336,88 @@ TEST_F(RendererTest, AMissingFontDrawsNothing)
     EXPECT_TRUE(capture.ContainsPrefix("Resources: cannot open font "));
 }
 
+TEST_F(RendererTest, SteadyColoursAreBakedSoOnlyAFadeDrawsModulated)
+{
+    FadeGroup* group = nullptr;
+    Build([&](Scene& scene) {
+        GameObject* root = scene.CreateObject("root");
+        root->Transform().Stretch();
+        group = root->AddComponent<FadeGroup>();
+        AddImage(root->AddChild("key"), {100, 100, 200, 200}, Color::FromRgb(0x3A86FF),
+                 ImageShape::RoundedRectangle);
+        AddImage(root->AddChild("card"), {400, 100, 200, 200}, Color::FromRgb(0xFFFFFF, 0.5f),
+                 ImageShape::Ellipse);
+        AddImage(root->AddChild("badge"), {100, 400, 400, 400}, {1, 1, 1, 1})
+            ->SetSprite("tests/data/badge.svg");
+        AddLabel(root->AddChild("label"), {100, 900, 600, 200}, "3/4");
+    });
+    const SDL_Color blue = Draw(200, 200);
+    EXPECT_TRUE(Near(blue, {0x3A, 0x86, 0xFF, 255})) << Describe(blue);
+    const SDL_Color halfWhite = target->PixelAt(500, 200);
+    EXPECT_TRUE(Near(halfWhite, {0xFF, 0xFB, 0xF4, 255})) << Describe(halfWhite);
+    EXPECT_EQ(renderer.ModulatedCopies(), 0);
+    const int warmed = renderer.TexturesCreated();
+
+    group->alpha = 0.5f;
+    const SDL_Color fadedBlue = Draw(200, 200);
+    EXPECT_TRUE(Near(fadedBlue, {0x9D, 0xBF, 0xF4, 255})) << Describe(fadedBlue);
+    EXPECT_GT(renderer.ModulatedCopies(), 0);
+    group->alpha = 1;
+    renderer.DrawFrame(engine);
+    EXPECT_EQ(renderer.ModulatedCopies(), 0);
+    EXPECT_EQ(renderer.TexturesCreated(), warmed) << "a fade reuses the baked textures";
+}
+
+TEST_F(RendererTest, AColourChangingEveryFrameStopsMakingTexturesAndStillDrawsRight)
+{
+    Image* image = nullptr;
+    StyledTextLabel* label = nullptr;
+    Build([&](Scene& scene) {
+        image = AddImage(scene.CreateObject("key"), {100, 100, 200, 200}, {0, 0, 0, 1},
+                         ImageShape::RoundedRectangle);
+        label = AddLabel(scene.CreateObject("label"), {100, 400, 400, 200}, "8");
+    });
+    label->fontSize = 150;
+    int textures = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const Color tween{frame / 60.0f, 0.2f, 1 - frame / 60.0f, 1};
+        image->color = tween;
+        label->color = tween;
+        const SDL_Color drawn = Draw(200, 200);
+        const SDL_Color expected{static_cast<Uint8>(tween.r * 255 + 0.5f), 51,
+                                 static_cast<Uint8>(tween.b * 255 + 0.5f), 255};
+        EXPECT_TRUE(Near(drawn, expected)) << frame << ": " << Describe(drawn);
+        textures = renderer.TexturesCreated();
+    }
+    // Per picture: the baked colours, then its own texture for every later colour.
+    EXPECT_EQ(textures, 2 * (TintedTexture::kBakedColours + 1));
+    EXPECT_EQ(renderer.ModulatedCopies(), 2);
+}
+
+TEST_F(RendererTest, TransparentAndOffCanvasGraphicsMakeNothing)
+{
+    FadeGroup* group = nullptr;
+    Build([&](Scene& scene) {
+        GameObject* panel = scene.CreateObject("panel");
+        panel->Transform().Stretch();
+        group = panel->AddComponent<FadeGroup>();
+        group->alpha = 0;
+        AddImage(panel->AddChild("image"), {100, 100, 200, 200}, Color::FromRgb(0xFF0000),
+                 ImageShape::RoundedRectangle);
+        AddLabel(panel->AddChild("label"), {100, 400, 400, 200}, "12");
+        AddImage(scene.CreateObject("clear"), {100, 100, 200, 200}, {1, 0, 0, 0},
+                 ImageShape::Ellipse);
+        AddImage(scene.CreateObject("left"), {-400, 100, 300, 300}, Color::FromRgb(0xFF0000),
+                 ImageShape::RoundedRectangle);
+        AddImage(scene.CreateObject("below"), {100, 2000, 300, 300}, Color::FromRgb(0xFF0000),
+                 ImageShape::Ellipse);
+    });
+    EXPECT_TRUE(Near(Draw(200, 200), kCream));
+    EXPECT_EQ(renderer.TexturesCreated(), 0);
+
+    group->alpha = 1;
+    EXPECT_TRUE(Near(Draw(200, 200), {255, 0, 0, 255}));
+    EXPECT_GT(renderer.TexturesCreated(), 0);
+}
+
 } // namespace

@@ -1,0 +1,47 @@
+#include "allocation_counter.h"
+#include "running_activity.h"
+
+#include "exercises/activity_operacion.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// One frame of a running activity, logic only (no drawing): the cost that decides how fast a
+// headless run simulates game time. Reports heap allocations per frame in steady state.
+void BM_ActivityUpdateFrame(benchmark::State& state)
+{
+    RunningActivity game;
+    for (int i = 0; i < 120; ++i) {
+        game.Frame();
+    }
+    const std::uint64_t before = AllocationCounter::Count();
+    for (auto _ : state) {
+        game.Frame();
+    }
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(AllocationCounter::Count() - before) /
+        static_cast<double>(state.iterations()));
+    state.counters["game s/wall s"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * RunningActivity::kDt,
+        benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ActivityUpdateFrame);
+
+// Drawing and showing a new exercise of each operation kind.
+void BM_ExerciseGeneration(benchmark::State& state)
+{
+    RunningActivity game(static_cast<ActivityKind>(state.range(0)));
+    ActivityOperacion& activity = game.Activity();
+    for (auto _ : state) {
+        activity.SetNewActivity();
+        benchmark::DoNotOptimize(activity.numResult);
+    }
+}
+BENCHMARK(BM_ExerciseGeneration)
+    ->Arg(static_cast<int>(ActivityKind::SUMA_Y_RESTA))
+    ->Arg(static_cast<int>(ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM))
+    ->Arg(static_cast<int>(ActivityKind::MULTIPLICA))
+    ->Arg(static_cast<int>(ActivityKind::DIVIDE));
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "running_activity.h"
+
+#include "activity_scene/activity_manager.h"
+#include "app/game_scenes.h"
+#include "data/data_manager.h"
+#include "engine/analytics.h"
+#include "engine/input.h"
+#include "engine/time.h"
+#include "exercises/activity_operacion.h"
+#include "exercises/tuning_loader.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+RunningActivity::RunningActivity(ActivityKind kind)
+{
+    DataManager::SetStore(&store);
+    engine::Analytics::SetService(&analytics);
+    DataManager::SetShowTutorials(false);
+    TuningLoadResult loaded = LoadGameTuning(
+        FS_SOURCE_ASSETS,
+        [this](const std::string& path) {
+            clips.push_back(std::make_unique<engine::AudioClip>());
+            clips.back()->name = path;
+            return clips.back().get();
+        },
+        12);
+    if (!loaded.tuning) {
+        std::fprintf(stderr, "%s\n", loaded.error.c_str());
+        std::abort();
+    }
+    tuning = std::move(loaded.tuning);
+    for (ActivitySettings* settings :
+         {&tuning->gameSettings.addSubstractActivitySettings,
+          &tuning->gameSettings.addSubstractDiffDenoActivitySettings,
+          &tuning->gameSettings.multiplyActivitySettings,
+          &tuning->gameSettings.divideActivitySettings}) {
+        settings->gameTimeV1 = 1000000;
+    }
+    status.activity_selected = &tuning->activities[static_cast<std::size_t>(kind)];
+    engine = std::make_unique<engine::Engine>();
+    GameScenes::CreateManagers(*engine, *tuning);
+    GameScenes::Register(*engine, *tuning, status);
+    engine->LoadSceneNow("Actividad");
+    while (engine::Time::GameTime() < 6) {
+        Frame();
+    }
+}
+
+RunningActivity::~RunningActivity()
+{
+    engine.reset();
+    engine::Analytics::SetService(nullptr);
+    DataManager::SetStore(nullptr);
+}
+
+ActivityOperacion& RunningActivity::Activity()
+{
+    return *static_cast<ActivityOperacion*>(ActivityManager::Instance()->activity_operacion);
+}
+
+void RunningActivity::Frame()
+{
+    engine::Input::BeginFrame();
+    engine->RunFrame(kDt);
+}

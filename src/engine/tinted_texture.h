@@ -1,0 +1,60 @@
+// One picture (a shape, an SVG at one size, a glyph) and the textures it is drawn from in the
+// colours it meets. The software renderer copies a texture about three times slower when colour
+// or alpha modulation is set, so each steady colour gets a texture with that colour baked into
+// its pixels and copies unmodulated; the picture's own pixels stay as the texture for white.
+//
+// What bounds it: the first kBakedColours distinct colours (RGBA in bytes) are baked the first
+// time they are drawn. A picture that meets more colours than that is being animated (a colour
+// tween), so every further colour is drawn from its own texture with modulation and no texture is
+// made for it. Baked textures live as long as the picture.
+#pragma once
+
+#include "engine/sdl_handles.h"
+
+#include <SDL.h>
+
+#include <array>
+
+namespace engine {
+
+class Renderer;
+
+class TintedTexture {
+public:
+    static constexpr int kBakedColours = 4;
+
+    // The texture to copy for a colour; with `baked` set the colour is already in its pixels and
+    // it copies with colour modulation white and alpha modulation only for a fade.
+    struct Choice {
+        SDL_Texture* texture = nullptr;
+        bool baked = false;
+    };
+
+    TintedTexture() = default;
+    // Keeps the pixels (as ARGB8888) to bake colours from; no surface makes an empty picture.
+    explicit TintedTexture(SurfaceHandle pixels);
+
+    bool Empty() const { return !pixels; }
+    int Width() const { return pixels ? pixels->w : 0; }
+    int Height() const { return pixels ? pixels->h : 0; }
+    int BakedCount() const { return bakedCount; }
+
+    // Textures are made through the renderer (so they are counted) the first time they are needed.
+    Choice For(Renderer& renderer, SDL_Color colour);
+
+private:
+    struct Baked {
+        Uint32 colour = 0;
+        TextureHandle texture;
+    };
+
+    SDL_Texture* Own(Renderer& renderer);
+    SDL_Texture* Bake(Renderer& renderer, Uint32 colour);
+
+    SurfaceHandle pixels;
+    TextureHandle own;
+    std::array<Baked, kBakedColours> baked;
+    int bakedCount = 0;
+};
+
+} // namespace engine
