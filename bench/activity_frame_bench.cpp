@@ -19,12 +19,12 @@ void BM_ActivityUpdateFrame(benchmark::State& state)
     for (auto _ : state) {
         game.Frame();
     }
-    state.counters["allocs/frame"] = benchmark::Counter(
-        static_cast<double>(AllocationCounter::Count() - before) /
-        static_cast<double>(state.iterations()));
-    state.counters["game s/wall s"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * RunningActivity::kDt,
-        benchmark::Counter::kIsRate);
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(AllocationCounter::Count() - before) /
+                           static_cast<double>(state.iterations()));
+    state.counters["game s/wall s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * RunningActivity::kDt,
+                           benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ActivityUpdateFrame);
 

@@ -14,7 +14,7 @@ namespace {
 
 // A store in a fresh temporary folder, installed for the life of one benchmark.
 class BenchStore {
-  public:
+public:
     BenchStore()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "fs-bench-XXXXXX").string();
@@ -35,7 +35,7 @@ class BenchStore {
     BenchStore(const BenchStore&) = delete;
     BenchStore& operator=(const BenchStore&) = delete;
 
-  private:
+private:
     std::filesystem::path folder;
     std::unique_ptr<engine::SqlitePreferenceStore> store;
 };

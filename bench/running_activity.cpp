@@ -30,11 +30,10 @@ RunningActivity::RunningActivity(ActivityKind kind)
         std::abort();
     }
     tuning = std::move(loaded.tuning);
-    for (ActivitySettings* settings :
-         {&tuning->gameSettings.addSubstractActivitySettings,
-          &tuning->gameSettings.addSubstractDiffDenoActivitySettings,
-          &tuning->gameSettings.multiplyActivitySettings,
-          &tuning->gameSettings.divideActivitySettings}) {
+    for (ActivitySettings* settings : {&tuning->gameSettings.addSubstractActivitySettings,
+                                       &tuning->gameSettings.addSubstractDiffDenoActivitySettings,
+                                       &tuning->gameSettings.multiplyActivitySettings,
+                                       &tuning->gameSettings.divideActivitySettings}) {
         settings->gameTimeV1 = 1000000;
     }
     status.activity_selected = &tuning->activities[static_cast<std::size_t>(kind)];

@@ -44,8 +44,14 @@ constexpr Color kGreenLip = Color::FromRgb(0x257A00);
 constexpr Color kCoralLip = Color::FromRgb(0xC22D55);
 constexpr Color kCard = Color::FromRgb(0xFFFFFF, 0.92f);
 
-std::string Art(const char* file) { return std::string(kArt) + file; }
-std::string Text(const char* english) { return LocalizationManager::LocalizeString(english); }
+std::string Art(const char* file)
+{
+    return std::string(kArt) + file;
+}
+std::string Text(const char* english)
+{
+    return LocalizationManager::LocalizeString(english);
+}
 
 // Places a child by its top-left corner and size in the parent's rectangle.
 GameObject* Box(GameObject* parent, const char* name, Rect r)
@@ -89,8 +95,8 @@ engine::TextLabel* Label(GameObject* object, const std::string& text, const char
     return label;
 }
 
-engine::StyledTextLabel* Styled(GameObject* object, const std::string& text, int size,
-                                Color fill, Color outline, int outlineWidth)
+engine::StyledTextLabel* Styled(GameObject* object, const std::string& text, int size, Color fill,
+                                Color outline, int outlineWidth)
 {
     auto* label = object->AddComponent<engine::StyledTextLabel>();
     label->font = kBold;
@@ -201,8 +207,8 @@ private:
         GameObject* pop = Box(score, "scoreToAdd", {120, 110, 200, 80});
         auto* popGroup = pop->AddComponent<engine::FadeGroup>();
         popGroup->alpha = 0;
-        scoreUi->scoreToAddText = Styled(pop, "+10", 56, Color::FromRgb(0xFFD166),
-                                         Color::FromRgb(0xE59A00), 4);
+        scoreUi->scoreToAddText =
+            Styled(pop, "+10", 56, Color::FromRgb(0xFFD166), Color::FromRgb(0xE59A00), 4);
         scoreUi->addScoreAnimator = ScorePopAnimator(pop, popGroup);
         manager->scoreUIController = scoreUi;
     }
@@ -239,7 +245,8 @@ private:
     {
         GameObject* object = Box(parent, name, {x, 70, 200, 380});
         auto* fraction = object->AddComponent<FraccionModelo>();
-        fraction->numerador = Label(Box(object, "numerador", {0, 0, 200, 170}), "?", kBold, 130, kInk);
+        fraction->numerador =
+            Label(Box(object, "numerador", {0, 0, 200, 170}), "?", kBold, 130, kInk);
         Shape(Box(object, "bar", {10, 182, 180, 16}), engine::ImageShape::RoundedRectangle, kInk,
               8);
         fraction->denominador =
@@ -279,7 +286,8 @@ private:
         Label(Box(object, "equals", {590, 170, 120, 180}), "=", kBold, 120, kInk);
         GameObject* answer = Box(object, "answer", {730, 60, 250, 420});
         activity->numeradorUser = AnswerBox(answer, "numeradorUser", 0);
-        Shape(Box(answer, "bar", {10, 201, 230, 18}), engine::ImageShape::RoundedRectangle, kInk, 9);
+        Shape(Box(answer, "bar", {10, 201, 230, 18}), engine::ImageShape::RoundedRectangle, kInk,
+              9);
         activity->denominadorUser = AnswerBox(answer, "denominadorUser", 250);
         manager->activity_operacion = activity;
         activities.push_back(activity);
@@ -302,10 +310,10 @@ private:
         group->alpha = 0;
         group->blocksRaycasts = false;
         auto* messages = panel->AddComponent<ActivityMessagesController>();
-        messages->rightMessageGO = Message(panel, "rightMessageGO", "panel_right.svg", "Right!",
-                                           kGreenLip);
-        GameObject* scored = Message(panel, "rightMessageWithScoreGO", "panel_right.svg",
-                                     "Great!", kGreenLip);
+        messages->rightMessageGO =
+            Message(panel, "rightMessageGO", "panel_right.svg", "Right!", kGreenLip);
+        GameObject* scored =
+            Message(panel, "rightMessageWithScoreGO", "panel_right.svg", "Great!", kGreenLip);
         messages->rightMessageWithScoreGO = scored;
         scored->Find("text")->Transform().sizeDelta.x = 300;
         messages->scoreBaseText = Styled(Box(scored, "scoreBaseText", {600, 10, 150, 164}), "+10",
@@ -316,14 +324,14 @@ private:
         messages->comboCountText =
             Label(Box(messages->comboCounterGO, "comboCountText", {20, 26, 100, 80}), "X2", kBold,
                   52, kInk);
-        messages->wrongMessageGO = Message(panel, "wrongMessageGO", "panel_wrong.svg",
-                                           "Not quite, try again!", kCoralLip);
-        messages->wrongMessageWithTimeGO = Message(panel, "wrongMessageWithTimeGO",
-                                                   "panel_wrong.svg", "Not quite!", kCoralLip);
+        messages->wrongMessageGO =
+            Message(panel, "wrongMessageGO", "panel_wrong.svg", "Not quite, try again!", kCoralLip);
+        messages->wrongMessageWithTimeGO =
+            Message(panel, "wrongMessageWithTimeGO", "panel_wrong.svg", "Not quite!", kCoralLip);
         messages->wrongMessageWithTimeGO->Find("text")->Transform().sizeDelta.x = 380;
-        messages->timeText = Styled(Box(messages->wrongMessageWithTimeGO, "timeText",
-                                        {700, 10, 180, 164}),
-                                    "-3", 64, kWhite, kCoralLip, 5);
+        messages->timeText =
+            Styled(Box(messages->wrongMessageWithTimeGO, "timeText", {700, 10, 180, 164}), "-3", 64,
+                   kWhite, kCoralLip, 5);
         messages->simplificaMas = Message(panel, "simplificaMas", "panel_right.svg",
                                           "Good! Can you simplify it more?", kGreenLip);
         messages->_animator = MessageAnimator(panel, group);
@@ -373,17 +381,20 @@ private:
     ButtonAnimated* Key(GameObject* keypad, int digit, Rect rect, KeyboardAlternativeInput& bridge)
     {
         const bool isDigit = digit >= 0;
-        const std::string name = isDigit  ? "button" + std::to_string(digit)
+        const std::string name = isDigit       ? "button" + std::to_string(digit)
                                  : digit == -1 ? "buttonErase"
                                                : "buttonCheck";
         GameObject* object = Box(keypad, name.c_str(), rect);
-        Sprite(object, Art(isDigit ? "key_digit.svg" : digit == -1 ? "key_erase.svg" : "key_check.svg"));
+        Sprite(object, Art(isDigit       ? "key_digit.svg"
+                           : digit == -1 ? "key_erase.svg"
+                                         : "key_check.svg"));
         if (isDigit) {
             Label(Box(object, "digit", {0, 0, 200, 144}), std::to_string(digit), kBold, 96, kInk);
         }
         auto* key = object->AddComponent<KeyboardActivityButton>();
-        key->key = isDigit ? static_cast<KeypadInputs>(digit)
-                           : digit == -1 ? KeypadInputs::BORRAR : KeypadInputs::OK;
+        key->key = isDigit       ? static_cast<KeypadInputs>(digit)
+                   : digit == -1 ? KeypadInputs::BORRAR
+                                 : KeypadInputs::OK;
         ButtonAnimated* button = Button(object, [key] { key->B_KeyPressed(); });
         if (isDigit) {
             bridge.SetDigitButton(digit, button);
@@ -416,7 +427,8 @@ private:
             const Rect slot{14 + static_cast<float>(i) * 66, 290, 56, 56};
             const std::string index = std::to_string(i + 1);
             Sprite(Box(skips, ("skipSlot" + index).c_str(), slot), Art("skip_mark_empty.svg"));
-            *fills[i] = Sprite(Box(skips, ("skipFill" + index).c_str(), slot), Art("skip_mark.svg"));
+            *fills[i] =
+                Sprite(Box(skips, ("skipFill" + index).c_str(), slot), Art("skip_mark.svg"));
         }
     }
 
@@ -443,7 +455,8 @@ private:
         Shape(card, engine::ImageShape::RoundedRectangle, kWhite, 60);
         auto* display = root->AddComponent<EndOfActivityDisplay>();
         Styled(Box(card, "title", {40, 50, 800, 130}), Text("Time's up!"), 80, kWhite, kBlue, 6);
-        Label(Box(card, "scoreCaption", {40, 200, 800, 70}), Text("Your score"), kRegular, 52, kInk);
+        Label(Box(card, "scoreCaption", {40, 200, 800, 70}), Text("Your score"), kRegular, 52,
+              kInk);
         display->scoreSDF = Styled(Box(card, "scoreSDF", {40, 270, 800, 200}), "0", 170,
                                    Color::FromRgb(0xFFD166), Color::FromRgb(0xE59A00), 7);
         display->newScoreGO = Box(card, "newScoreGO", {40, 490, 800, 140});
@@ -525,8 +538,7 @@ private:
         engine::Image* topBorder = nullptr;
         engine::Image* bottomBorder = nullptr;
         engine::TextLabel* top = DemoBox(demo, "top", {120, 20, 220, 160}, &topBorder);
-        Shape(Box(demo, "bar", {130, 196, 200, 14}), engine::ImageShape::RoundedRectangle, kInk,
-              7);
+        Shape(Box(demo, "bar", {130, 196, 200, 14}), engine::ImageShape::RoundedRectangle, kInk, 7);
         engine::TextLabel* bottom = DemoBox(demo, "bottom", {120, 226, 220, 160}, &bottomBorder);
         DemoKey(demo, "key3", {450, 60, 180, 144}, "key_digit.svg", "3");
         DemoKey(demo, "key4", {660, 60, 180, 144}, "key_digit.svg", "4");
@@ -544,9 +556,9 @@ private:
             float x;
             float y;
         };
-        const Stop stops[] = {{0, 700, 1500},     {0.8f, 640, 912},  {1.1f, 640, 912},
-                              {1.8f, 310, 1066},  {2.1f, 310, 1066}, {2.8f, 830, 912},
-                              {3.1f, 830, 912},   {3.8f, 725, 1092}, {4.8f, 725, 1092}};
+        const Stop stops[] = {{0, 700, 1500},    {0.8f, 640, 912},  {1.1f, 640, 912},
+                              {1.8f, 310, 1066}, {2.1f, 310, 1066}, {2.8f, 830, 912},
+                              {3.1f, 830, 912},  {3.8f, 725, 1092}, {4.8f, 725, 1092}};
         engine::AnimationCurve x;
         engine::AnimationCurve y;
         for (const Stop& stop : stops) {
@@ -594,9 +606,10 @@ private:
             Tutorial(container, "equivalenteTutorialGO", "Find an equal fraction");
         manager->simplificaTutorialGO =
             Tutorial(container, "simplificaTutorialGO", "Simplify the fraction");
-        manager->sumaRestaTutorialGO = Tutorial(container, "sumaRestaTutorialGO", "Add and subtract");
-        manager->sumaRestaDistintoDenoTutorialGO = Tutorial(
-            container, "sumaRestaDistintoDenoTutorialGO", "Different denominators");
+        manager->sumaRestaTutorialGO =
+            Tutorial(container, "sumaRestaTutorialGO", "Add and subtract");
+        manager->sumaRestaDistintoDenoTutorialGO =
+            Tutorial(container, "sumaRestaDistintoDenoTutorialGO", "Different denominators");
         manager->multiplicaTutorialGO =
             Tutorial(container, "multiplicaTutorialGO", "Multiply the fractions");
         manager->divideTutorialGO = Tutorial(container, "divideTutorialGO", "Divide the fractions");
@@ -623,16 +636,19 @@ private:
 
 } // namespace
 
-void ActividadScene::Build(engine::Scene& scene) const { Builder(tuning, status, scene).Build(); }
+void ActividadScene::Build(engine::Scene& scene) const
+{
+    Builder(tuning, status, scene).Build();
+}
 
 std::vector<std::string> ActividadScene::RequiredAssets()
 {
     std::vector<std::string> assets = {kRegular, kBold};
-    for (const char* file : {"key_digit.svg", "key_check.svg", "key_erase.svg", "key_skip.svg",
-                             "skip_mark.svg", "skip_mark_empty.svg", "back_button.svg",
-                             "timer_icon.svg", "score_icon.svg", "panel_right.svg",
-                             "panel_wrong.svg", "combo_badge.svg", "tutorial_hand.svg",
-                             "decor_blob_1.svg", "decor_blob_2.svg", "decor_blob_3.svg"}) {
+    for (const char* file :
+         {"key_digit.svg", "key_check.svg", "key_erase.svg", "key_skip.svg", "skip_mark.svg",
+          "skip_mark_empty.svg", "back_button.svg", "timer_icon.svg", "score_icon.svg",
+          "panel_right.svg", "panel_wrong.svg", "combo_badge.svg", "tutorial_hand.svg",
+          "decor_blob_1.svg", "decor_blob_2.svg", "decor_blob_3.svg"}) {
         assets.push_back(Art(file));
     }
     return assets;

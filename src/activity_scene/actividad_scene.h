@@ -16,9 +16,7 @@ class ActividadScene {
 public:
     static constexpr const char* kName = "Actividad";
 
-    ActividadScene(const GameTuning& tuning, GameStatus& status) : tuning(tuning), status(status)
-    {
-    }
+    ActividadScene(const GameTuning& tuning, GameStatus& status) : tuning(tuning), status(status) {}
 
     void Build(engine::Scene& scene) const;
     // The art and fonts the scene draws, for the start-up check of the installation.

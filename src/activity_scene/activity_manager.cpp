@@ -219,7 +219,10 @@ engine::Routine ActivityManager::C_ShowTutorial()
     SetActive(tutorialsContainerGO, false);
 }
 
-void ActivityManager::TutorialAsEnded() { bShowingTutorial = false; }
+void ActivityManager::TutorialAsEnded()
+{
+    bShowingTutorial = false;
+}
 
 void ActivityManager::B_InputBlocker()
 {
@@ -284,7 +287,10 @@ void ActivityManager::KeypadInput(KeypadInputs input)
     }
 }
 
-bool ActivityManager::isActivityEnded() const { return ActivityGeneric::endOfActivity; }
+bool ActivityManager::isActivityEnded() const
+{
+    return ActivityGeneric::endOfActivity;
+}
 
 void ActivityManager::ActivityIsEnded()
 {

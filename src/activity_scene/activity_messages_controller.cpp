@@ -79,4 +79,7 @@ void ActivityMessagesController::ShowMessageSimplificaMas()
     SetActive(simplificaMas, true);
 }
 
-void ActivityMessagesController::HideMessages() { Play("FadeOut"); }
+void ActivityMessagesController::HideMessages()
+{
+    Play("FadeOut");
+}

@@ -30,4 +30,7 @@ void ScoreUIController::GivePointsAnim(int newTotalScore, int scoreToAdd)
     }
 }
 
-void ScoreUIController::SetScoreUIValue(int score) { WriteNumber(currentScoreText, "", score); }
+void ScoreUIController::SetScoreUIValue(int score)
+{
+    WriteNumber(currentScoreText, "", score);
+}

@@ -7,8 +7,7 @@
 
 namespace {
 
-template <class T>
-bool ParseNumber(const std::string& text, T& value)
+template <class T> bool ParseNumber(const std::string& text, T& value)
 {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);

@@ -4,6 +4,7 @@
 
 #include "exercises/activity_kind.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ struct CommandLine {
     int windowWidth = 0;
     int windowHeight = 0;
     std::string assetsDir;
+    // When the process started, for the start-up time report.
+    std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
 
     static std::variant<CommandLine, std::string> Parse(const std::vector<std::string>& args);
     static const char* Usage();

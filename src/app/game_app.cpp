@@ -1,8 +1,7 @@
 #include "app/game_app.h"
 
-#include "app/game_scenes.h"
-
 #include "activity_scene/actividad_scene.h"
+#include "app/game_scenes.h"
 #include "data/data_manager.h"
 #include "data/decimal_separator.h"
 #include "engine/analytics.h"
@@ -34,8 +33,8 @@
 #include <SDL_ttf.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -55,7 +54,8 @@ std::string DefaultAssetsDir()
     // An installed game keeps its data beside the binary; a build runs from the source tree.
     const char* base = SDL_GetBasePath();
     if (base) {
-        std::filesystem::path installed = std::filesystem::path(base) / "../share/fraction-sprint/assets";
+        std::filesystem::path installed =
+            std::filesystem::path(base) / "../share/fraction-sprint/assets";
         SDL_free(const_cast<char*>(base));
         if (std::filesystem::exists(installed / "Tuning")) {
             return installed.lexically_normal().string();
@@ -120,8 +120,8 @@ bool GameApp::OpenDisplay()
     // Without a display server SDL's probing prints its own noise before failing; say it
     // plainly instead.
     const char* driver = std::getenv("SDL_VIDEODRIVER");
-    const bool displayNamed = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
-                              (driver && *driver);
+    const bool displayNamed =
+        std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || (driver && *driver);
     if (!displayNamed) {
         return Fail("no display to open a window on (run with --headless)");
     }
@@ -145,17 +145,17 @@ bool GameApp::OpenData()
     engine::PlatformServices::Set(platform.get());
     DecimalSeparator::Set(DecimalSeparator::FromEnvironment());
 
-    const std::filesystem::path dataDir =
-        options.dataDir.empty() ? engine::DataDirectory::Default()
-                                : std::filesystem::path(options.dataDir);
+    const std::filesystem::path dataDir = options.dataDir.empty()
+                                              ? engine::DataDirectory::Default()
+                                              : std::filesystem::path(options.dataDir);
     if (!engine::DataDirectory::Ensure(dataDir)) {
         return Fail("cannot create the data folder " + dataDir.string());
     }
-    preferences = std::make_unique<engine::SqlitePreferenceStore>(
-        (dataDir / "preferences.sqlite3").string());
+    preferences =
+        std::make_unique<engine::SqlitePreferenceStore>((dataDir / "preferences.sqlite3").string());
     DataManager::SetStore(preferences.get());
     analytics = std::make_unique<engine::JsonlAnalyticsLog>((dataDir / "analytics.jsonl").string(),
-                                                             WallClockSeconds);
+                                                            WallClockSeconds);
     engine::Analytics::SetService(analytics.get());
     return true;
 }
@@ -273,7 +273,23 @@ bool GameApp::Screenshot(const std::string& path)
     return offscreen->SaveScreenshot(path);
 }
 
-bool GameApp::Dump(const std::string& path) { return engine::ObjectTreeDump::WriteFile(*engine, path); }
+void GameApp::ReportFirstFrame()
+{
+    if (firstFrameShown) {
+        return;
+    }
+    firstFrameShown = true;
+    const auto elapsed = std::chrono::steady_clock::now() - options.startTime;
+    engine::Log::Info(
+        "First frame shown " +
+        std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()) +
+        " ms after start, on the " + window->RendererName() + " renderer");
+}
+
+bool GameApp::Dump(const std::string& path)
+{
+    return engine::ObjectTreeDump::WriteFile(*engine, path);
+}
 
 int GameApp::Loop()
 {
@@ -317,6 +333,7 @@ int GameApp::Loop()
         if (window) {
             windowRenderer->DrawFrame(*engine);
             window->Present();
+            ReportFirstFrame();
         }
     }
 }

@@ -21,12 +21,17 @@ struct VerbShape {
 };
 
 constexpr VerbShape kVerbs[] = {
-    {"tap", ScriptCommand::Verb::Tap, 2},         {"down", ScriptCommand::Verb::Down, 2},
-    {"up", ScriptCommand::Verb::Up, 2},           {"drag", ScriptCommand::Verb::Drag, 5},
-    {"tapobj", ScriptCommand::Verb::TapObj, 1},   {"key", ScriptCommand::Verb::Key, 1},
-    {"keydown", ScriptCommand::Verb::KeyDown, 1}, {"keyup", ScriptCommand::Verb::KeyUp, 1},
+    {"tap", ScriptCommand::Verb::Tap, 2},
+    {"down", ScriptCommand::Verb::Down, 2},
+    {"up", ScriptCommand::Verb::Up, 2},
+    {"drag", ScriptCommand::Verb::Drag, 5},
+    {"tapobj", ScriptCommand::Verb::TapObj, 1},
+    {"key", ScriptCommand::Verb::Key, 1},
+    {"keydown", ScriptCommand::Verb::KeyDown, 1},
+    {"keyup", ScriptCommand::Verb::KeyUp, 1},
     {"screenshot", ScriptCommand::Verb::Screenshot, 1},
-    {"dump", ScriptCommand::Verb::Dump, 1},       {"quit", ScriptCommand::Verb::Quit, 0},
+    {"dump", ScriptCommand::Verb::Dump, 1},
+    {"quit", ScriptCommand::Verb::Quit, 0},
 };
 
 } // namespace

@@ -8,8 +8,8 @@
 using engine::Input;
 using engine::PointerAction;
 
-std::variant<std::unique_ptr<ScriptPlayer>, std::string> ScriptPlayer::FromFile(
-    const std::string& path)
+std::variant<std::unique_ptr<ScriptPlayer>, std::string>
+ScriptPlayer::FromFile(const std::string& path)
 {
     std::ifstream file(path);
     if (!file) {
@@ -40,8 +40,8 @@ std::unique_ptr<ScriptPlayer> ScriptPlayer::FromStream(std::istream& stream)
 bool ScriptPlayer::Finished() const
 {
     const bool nothingToRead = !lockstep || lockstepDone;
-    return nothingToRead && commands.empty() && releaseKeys.empty() &&
-           releasePointers.empty() && drags.empty();
+    return nothingToRead && commands.empty() && releaseKeys.empty() && releasePointers.empty() &&
+           drags.empty();
 }
 
 bool ScriptPlayer::NextCommand(ScriptCommand& command)
@@ -73,8 +73,7 @@ bool ScriptPlayer::NextCommand(ScriptCommand& command)
     return false;
 }
 
-ScriptPlayer::Status ScriptPlayer::RunDue(double time, engine::Engine& engine,
-                                          const Hooks& hooks)
+ScriptPlayer::Status ScriptPlayer::RunDue(double time, engine::Engine& engine, const Hooks& hooks)
 {
     for (engine::KeyCode key : releaseKeys) {
         Input::ReleaseKey(key);

@@ -27,8 +27,8 @@ public:
     };
     enum class Status { Running, Quit, Failed };
 
-    static std::variant<std::unique_ptr<ScriptPlayer>, std::string> FromFile(
-        const std::string& path);
+    static std::variant<std::unique_ptr<ScriptPlayer>, std::string>
+    FromFile(const std::string& path);
     static std::unique_ptr<ScriptPlayer> FromStream(std::istream& stream);
 
     // Carries out what is due before the frame at game time `time`.

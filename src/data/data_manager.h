@@ -12,7 +12,7 @@
 #include <string>
 
 class DataManager {
-  public:
+public:
     DataManager() = delete;
 
     static constexpr const char* JUEGO = "Juego";

@@ -6,7 +6,7 @@
 #include <string>
 
 class DecimalSeparator {
-  public:
+public:
     // '.' until the application sets it.
     static char Get();
     static void Set(char separator);

@@ -6,7 +6,7 @@
 #include <vector>
 
 class DeviceLanguage {
-  public:
+public:
     // Looks only at the first locale ("sv_SE" gives "sw", "zh_Hant" gives "ct"); an empty list
     // gives "en".
     static std::string CodeFor(const std::vector<std::string>& preferredLocales);

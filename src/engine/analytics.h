@@ -10,7 +10,7 @@
 namespace engine {
 
 class Analytics {
-  public:
+public:
     static void SetService(AnalyticsService* service);
     static AnalyticsService* Service();
     static void Send(const std::string& name, const AnalyticsParameters& params = {});
@@ -18,13 +18,13 @@ class Analytics {
 
 // Installs a service for the lifetime of the scope and restores the previous one.
 class AnalyticsScope {
-  public:
+public:
     explicit AnalyticsScope(AnalyticsService& service);
     ~AnalyticsScope();
     AnalyticsScope(const AnalyticsScope&) = delete;
     AnalyticsScope& operator=(const AnalyticsScope&) = delete;
 
-  private:
+private:
     AnalyticsService* previous;
 };
 

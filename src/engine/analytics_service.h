@@ -11,7 +11,7 @@ namespace engine {
 using AnalyticsParameters = std::vector<std::pair<std::string, int>>;
 
 class AnalyticsService {
-  public:
+public:
     virtual ~AnalyticsService() = default;
     virtual void SendEvent(const std::string& name, const AnalyticsParameters& params) = 0;
 };

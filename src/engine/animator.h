@@ -14,7 +14,7 @@
 namespace engine {
 
 struct AnimatorTrack {
-    AnimationCurve curve;  // keyed in seconds from the state's start
+    AnimationCurve curve; // keyed in seconds from the state's start
     std::function<void(float)> apply;
 };
 

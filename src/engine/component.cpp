@@ -45,6 +45,9 @@ void Component::StopRoutine(RoutineHandle handle)
     }
 }
 
-void Component::StopAllRoutines() { GetEngine().Routines().StopAll(this); }
+void Component::StopAllRoutines()
+{
+    GetEngine().Routines().StopAll(this);
+}
 
 } // namespace engine

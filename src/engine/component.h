@@ -31,11 +31,7 @@ public:
     // Active and enabled, on an object active in the hierarchy.
     bool IsActiveAndEnabled() const;
 
-    template <class T>
-    T* GetComponent() const
-    {
-        return owner->GetComponent<T>();
-    }
+    template <class T> T* GetComponent() const { return owner->GetComponent<T>(); }
 
     // Runs the routine's body at once up to its first suspension; the rest resumes on later
     // frames. Refused (with a log line) on an inactive component, as nothing would resume it.

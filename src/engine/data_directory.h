@@ -7,7 +7,7 @@
 namespace engine {
 
 class DataDirectory {
-  public:
+public:
     // $XDG_DATA_HOME/fraction-sprint, else $HOME/.local/share/fraction-sprint; a relative
     // XDG_DATA_HOME is ignored, as the XDG rules ask. With neither variable set, a folder under
     // the working directory, with a warning.

@@ -12,8 +12,7 @@ namespace engine {
 
 namespace {
 
-template <class Visit>
-void ForEachInSubtree(GameObject& root, Visit&& visit)
+template <class Visit> void ForEachInSubtree(GameObject& root, Visit&& visit)
 {
     visit(root);
     for (std::size_t i = 0; i < root.Children().size(); ++i) {
@@ -53,7 +52,10 @@ void Engine::RegisterScene(const std::string& name, SceneBuilder builder)
     builders[name] = std::move(builder);
 }
 
-bool Engine::HasScene(const std::string& name) const { return builders.contains(name); }
+bool Engine::HasScene(const std::string& name) const
+{
+    return builders.contains(name);
+}
 
 void Engine::LoadScene(const std::string& name)
 {
@@ -179,8 +181,7 @@ void Engine::ActivateComponents(GameObject& root)
                 component->awoken = true;
                 component->Awake();
             }
-            if (component->enabledSelf && !component->enabledCalled &&
-                object.ActiveInHierarchy()) {
+            if (component->enabledSelf && !component->enabledCalled && object.ActiveInHierarchy()) {
                 component->enabledCalled = true;
                 component->OnEnable();
             }

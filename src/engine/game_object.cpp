@@ -10,8 +10,8 @@
 namespace engine {
 
 GameObject::GameObject(Engine& engine, Scene& scene, std::string name, GameObject* parent)
-    : owningEngine(&engine), owningScene(&scene), parentObject(parent),
-      objectName(std::move(name)), rect(*this)
+    : owningEngine(&engine), owningScene(&scene), parentObject(parent), objectName(std::move(name)),
+      rect(*this)
 {
 }
 
@@ -47,8 +47,8 @@ void GameObject::SetActive(bool value)
 
 GameObject* GameObject::AddChild(std::string childName)
 {
-    auto child = std::make_unique<GameObject>(*owningEngine, *owningScene, std::move(childName),
-                                              this);
+    auto child =
+        std::make_unique<GameObject>(*owningEngine, *owningScene, std::move(childName), this);
     GameObject* raw = child.get();
     childObjects.push_back(std::move(child));
     return raw;

@@ -42,8 +42,7 @@ public:
     // "root/child/grandchild", the path a script or a dump uses.
     std::string Path() const;
 
-    template <class T, class... Args>
-    T* AddComponent(Args&&... args)
+    template <class T, class... Args> T* AddComponent(Args&&... args)
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
@@ -51,8 +50,7 @@ public:
         return raw;
     }
 
-    template <class T>
-    T* GetComponent() const
+    template <class T> T* GetComponent() const
     {
         for (const auto& component : componentList) {
             if (auto* match = dynamic_cast<T*>(component.get())) {
@@ -62,8 +60,7 @@ public:
         return nullptr;
     }
 
-    template <class T>
-    T* GetComponentInChildren() const
+    template <class T> T* GetComponentInChildren() const
     {
         if (T* own = GetComponent<T>()) {
             return own;

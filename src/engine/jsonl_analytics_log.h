@@ -13,14 +13,14 @@
 namespace engine {
 
 class JsonlAnalyticsLog : public AnalyticsService {
-  public:
+public:
     // clock gives the time stamp of each event in seconds. A file that cannot be opened or
     // written costs one error line; the events after it are dropped.
     JsonlAnalyticsLog(std::string path, std::function<double()> clock);
 
     void SendEvent(const std::string& name, const AnalyticsParameters& params) override;
 
-  private:
+private:
     struct FileCloser {
         void operator()(std::FILE* file) const { std::fclose(file); }
     };

@@ -90,7 +90,10 @@ void Log::CloseFile()
     }
 }
 
-void Log::SetStderrEnabled(bool enabled) { State().toStderr = enabled; }
+void Log::SetStderrEnabled(bool enabled)
+{
+    State().toStderr = enabled;
+}
 
 LogCapture::LogCapture(bool echoToStderr)
 {
@@ -111,7 +114,10 @@ LogCapture::~LogCapture()
     }
 }
 
-bool LogCapture::Contains(std::string_view message) const { return Count(message) > 0; }
+bool LogCapture::Contains(std::string_view message) const
+{
+    return Count(message) > 0;
+}
 
 bool LogCapture::ContainsPrefix(std::string_view prefix) const
 {

@@ -15,13 +15,13 @@ struct AnalyticsEvent {
 };
 
 class MemoryAnalyticsService : public AnalyticsService {
-  public:
+public:
     void SendEvent(const std::string& name, const AnalyticsParameters& params) override;
 
     const std::vector<AnalyticsEvent>& Events() const { return events; }
     void Clear() { events.clear(); }
 
-  private:
+private:
     std::vector<AnalyticsEvent> events;
 };
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class MemoryPreferenceStore : public PreferenceStore {
-  public:
+public:
     bool HasKey(const std::string& key) override;
     int GetInt(const std::string& key) override;
     float GetFloat(const std::string& key) override;
@@ -25,7 +25,7 @@ class MemoryPreferenceStore : public PreferenceStore {
     void RemoveKey(const std::string& key) { entries.erase(key); }
     int SaveCount() const { return saveCount; }
 
-  private:
+private:
     using Entry = std::variant<int, float, std::string>;
 
     template <typename T> T Get(const std::string& key) const;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Platform {
-  public:
+public:
     virtual ~Platform() = default;
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void Quit() = 0;

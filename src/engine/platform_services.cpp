@@ -6,7 +6,7 @@ namespace {
 
 // Stands in until the application installs a platform, so early calls are harmless.
 class InertPlatform : public Platform {
-  public:
+public:
     void OpenUrl(const std::string&) override {}
     void Quit() override {}
     std::string VersionText() override { return {}; }

@@ -8,20 +8,20 @@
 namespace engine {
 
 class PlatformServices {
-  public:
+public:
     static void Set(Platform* platform);
     static Platform& Get();
 };
 
 // Installs a platform for the lifetime of the scope and restores the previous one.
 class PlatformScope {
-  public:
+public:
     explicit PlatformScope(Platform& platform);
     ~PlatformScope();
     PlatformScope(const PlatformScope&) = delete;
     PlatformScope& operator=(const PlatformScope&) = delete;
 
-  private:
+private:
     Platform* previous;
 };
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 class PreferenceStore {
-  public:
+public:
     virtual ~PreferenceStore() = default;
 
     // True when the key holds an entry of any kind.

@@ -15,21 +15,39 @@ RandomSource*& Current()
 
 } // namespace
 
-int Random::Range(int min, int maxExclusive) { return Current()->Range(min, maxExclusive); }
+int Random::Range(int min, int maxExclusive)
+{
+    return Current()->Range(min, maxExclusive);
+}
 
-int Random::RangeInclusive(int min, int max) { return Current()->Range(min, max + 1); }
+int Random::RangeInclusive(int min, int max)
+{
+    return Current()->Range(min, max + 1);
+}
 
-float Random::Value() { return Current()->Value(); }
+float Random::Value()
+{
+    return Current()->Value();
+}
 
-void Random::SetSource(RandomSource* source) { Current() = source; }
+void Random::SetSource(RandomSource* source)
+{
+    Current() = source;
+}
 
-RandomSource& Random::Source() { return *Current(); }
+RandomSource& Random::Source()
+{
+    return *Current();
+}
 
 RandomScope::RandomScope(RandomSource& source) : previous(&Random::Source())
 {
     Random::SetSource(&source);
 }
 
-RandomScope::~RandomScope() { Random::SetSource(previous); }
+RandomScope::~RandomScope()
+{
+    Random::SetSource(previous);
+}
 
 } // namespace engine

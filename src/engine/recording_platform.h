@@ -10,7 +10,7 @@
 namespace engine {
 
 class RecordingPlatform : public Platform {
-  public:
+public:
     void OpenUrl(const std::string& url) override;
     void Quit() override;
     std::string VersionText() override;
@@ -24,7 +24,7 @@ class RecordingPlatform : public Platform {
     int QuitCount() const { return quitCount; }
     const std::vector<bool>& KeepScreenOnCalls() const { return keepScreenOnCalls; }
 
-  private:
+private:
     std::vector<std::string> locales;
     std::string versionText;
     std::vector<std::string> openedUrls;

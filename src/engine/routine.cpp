@@ -27,12 +27,18 @@ bool RoutineWait::IsDue(std::int64_t currentFrame, double currentTime) const
     return false;
 }
 
-Routine Routine::promise_type::get_return_object() { return Routine(Handle::from_promise(*this)); }
+Routine Routine::promise_type::get_return_object()
+{
+    return Routine(Handle::from_promise(*this));
+}
 
-void Routine::promise_type::unhandled_exception() { std::abort(); }
+void Routine::promise_type::unhandled_exception()
+{
+    std::abort();
+}
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept
+std::coroutine_handle<>
+Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept
 {
     promise_type& promise = h.promise();
     if (promise.parent) {

@@ -104,8 +104,7 @@ struct WaitSecondsAwaiter {
     void await_resume() const noexcept {}
 };
 
-template <class Predicate>
-struct WaitUntilAwaiter {
+template <class Predicate> struct WaitUntilAwaiter {
     Predicate predicate;
     bool await_ready() const { return predicate(); }
     void await_suspend(Routine::Handle h) const noexcept
@@ -119,10 +118,15 @@ struct WaitUntilAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline NextFrameAwaiter NextFrame() { return {}; }
-inline WaitSecondsAwaiter WaitSeconds(double seconds) { return {seconds}; }
-template <class Predicate>
-WaitUntilAwaiter<Predicate> WaitUntil(Predicate predicate)
+inline NextFrameAwaiter NextFrame()
+{
+    return {};
+}
+inline WaitSecondsAwaiter WaitSeconds(double seconds)
+{
+    return {seconds};
+}
+template <class Predicate> WaitUntilAwaiter<Predicate> WaitUntil(Predicate predicate)
 {
     return {std::move(predicate)};
 }

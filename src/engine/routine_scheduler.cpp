@@ -6,7 +6,10 @@
 
 namespace engine {
 
-RoutineScheduler::RoutineScheduler() { roots.reserve(256); }
+RoutineScheduler::RoutineScheduler()
+{
+    roots.reserve(256);
+}
 
 RoutineScheduler::~RoutineScheduler()
 {
@@ -114,9 +117,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const
 
 std::size_t RoutineScheduler::Count() const
 {
-    return static_cast<std::size_t>(std::count_if(roots.begin(), roots.end(), [](Routine::Handle r) {
-        return r && !r.promise().stopped;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        roots.begin(), roots.end(), [](Routine::Handle r) { return r && !r.promise().stopped; }));
 }
 
 void RoutineScheduler::Compact()

@@ -45,8 +45,8 @@ void Scene::Adopt(std::unique_ptr<GameObject> root)
 
 std::unique_ptr<GameObject> Scene::Release(GameObject* root)
 {
-    auto it = std::find_if(roots.begin(), roots.end(),
-                           [root](const auto& r) { return r.get() == root; });
+    auto it =
+        std::find_if(roots.begin(), roots.end(), [root](const auto& r) { return r.get() == root; });
     if (it == roots.end()) {
         return nullptr;
     }

@@ -26,8 +26,7 @@ struct WalkNode {
 
 class SceneWalker {
 public:
-    template <class Visit>
-    void Walk(Engine& engine, Visit&& visit)
+    template <class Visit> void Walk(Engine& engine, Visit&& visit)
     {
         CollectRoots(engine);
         const Rect canvas{0, 0, static_cast<float>(kCanvasWidth),

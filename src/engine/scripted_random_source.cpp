@@ -4,9 +4,15 @@
 
 namespace engine {
 
-void ScriptedRandomSource::PushInt(int value) { ints.push_back(value); }
+void ScriptedRandomSource::PushInt(int value)
+{
+    ints.push_back(value);
+}
 
-void ScriptedRandomSource::PushFloat(float value) { floats.push_back(value); }
+void ScriptedRandomSource::PushFloat(float value)
+{
+    floats.push_back(value);
+}
 
 int ScriptedRandomSource::Range(int min, int maxExclusive)
 {

@@ -11,7 +11,7 @@
 namespace engine {
 
 class SdlPlatform : public Platform {
-  public:
+public:
     SdlPlatform(std::string versionText, bool headless);
 
     void OpenUrl(const std::string& url) override;
@@ -29,7 +29,7 @@ class SdlPlatform : public Platform {
     // "fr_FR.UTF-8@euro" gives "fr_FR"; "C", "POSIX" and "" give "" (no language).
     static std::string LocaleFromPosixName(std::string_view name);
 
-  private:
+private:
     std::string versionText;
     bool headless;
     std::vector<std::string> openedUrls;

@@ -16,7 +16,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class SqlitePreferenceStore : public PreferenceStore {
-  public:
+public:
     // Opens (or creates) the database at path. When the file is damaged it is renamed to
     // path + ".damaged-<unix time>" and a fresh one is made; when even that fails the store keeps
     // its entries in memory for the rest of the run.
@@ -37,7 +37,7 @@ class SqlitePreferenceStore : public PreferenceStore {
     // True when the file could not be used and nothing will outlive this run.
     bool InMemory() const { return inMemory; }
 
-  private:
+private:
     struct DatabaseCloser {
         void operator()(sqlite3* database) const;
     };

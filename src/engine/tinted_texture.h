@@ -37,7 +37,6 @@ public:
     bool Empty() const { return !pixels; }
     int Width() const { return pixels ? pixels->w : 0; }
     int Height() const { return pixels ? pixels->h : 0; }
-    int BakedCount() const { return bakedCount; }
 
     // Textures are made through the renderer (so they are counted) the first time they are needed.
     Choice For(Renderer& renderer, SDL_Color colour);

@@ -32,8 +32,7 @@ private:
     std::shared_ptr<Trackable*> tracker;
 };
 
-template <class T>
-class WeakRef {
+template <class T> class WeakRef {
 public:
     WeakRef() = default;
     WeakRef(T* target)

@@ -11,7 +11,7 @@
 struct ActivitySO;
 
 class GameStatus {
-  public:
+public:
     const ActivitySO* activity_selected = nullptr;
     int32_t variant_selected = 0;
     bool multiplayerMode = false;

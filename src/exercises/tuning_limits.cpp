@@ -19,7 +19,7 @@ struct Fraction {
 
 // Keeps the first violation only, so the message points at the root cause.
 class LimitChecker {
-  public:
+public:
     explicit LimitChecker(std::string record) : record(std::move(record)) {}
 
     void Require(bool holds, std::string_view field, const std::string& message)
@@ -31,7 +31,7 @@ class LimitChecker {
 
     std::optional<std::string> violation;
 
-  private:
+private:
     std::string record;
 };
 

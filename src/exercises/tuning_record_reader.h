@@ -11,7 +11,7 @@
 #include <string_view>
 
 class TuningRecordReader {
-  public:
+public:
     TuningRecordReader(pugi::xml_node node, std::string record, std::string& firstError);
 
     // Required attributes: a missing one is an error and reads as 0 or "". Texts must not be
@@ -36,7 +36,7 @@ class TuningRecordReader {
     bool Failed() const { return !firstError.empty(); }
     const std::string& Record() const { return record; }
 
-  private:
+private:
     std::string FieldPath(std::string_view field) const;
     bool Has(const char* field) const;
     int32_t ParseInt(const char* field);

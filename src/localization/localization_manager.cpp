@@ -5,4 +5,7 @@ std::string LocalizationManager::LocalizeString(const std::string& sourceString)
     return sourceString;
 }
 
-const std::string* LocalizationManager::ObtenerFuenteSDF() { return nullptr; }
+const std::string* LocalizationManager::ObtenerFuenteSDF()
+{
+    return nullptr;
+}

@@ -8,7 +8,7 @@ class FadeGroup;
 }
 
 class AnimCanvasGroupPlayer : public AnimCurvePlayer {
-  public:
+public:
     engine::FadeGroup* targetCG = nullptr;
     float startAlpha = 0;
     float endAlpha = 1;

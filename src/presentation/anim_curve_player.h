@@ -14,7 +14,7 @@ struct AnimationSO;
 struct SoundOnTimeAnim;
 
 class AnimCurvePlayer : public engine::Component {
-  public:
+public:
     // Seconds to wait before the first step of every run.
     float playDelay = 0;
     AnimationSO* animSO = nullptr;
@@ -38,7 +38,7 @@ class AnimCurvePlayer : public engine::Component {
     // Applies the property value for a progress; the base has no property.
     virtual void SetValueFromProgress(float progress);
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
 
@@ -60,7 +60,7 @@ class AnimCurvePlayer : public engine::Component {
     static engine::Vector3 KeepAxes(engine::Vector3 current, engine::Vector3 value, bool modifyX,
                                     bool modifyY, bool modifyZ);
 
-  private:
+private:
     engine::Routine C_Anim(AnimationSO* anim);
     void StopRun();
 

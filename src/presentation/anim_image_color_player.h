@@ -9,7 +9,7 @@ class Image;
 }
 
 class AnimImageColorPlayer : public AnimCurvePlayer {
-  public:
+public:
     engine::Image* targetImage = nullptr;
     engine::Color startValue{1, 1, 1, 1};
     engine::Color endValue{1, 1, 1, 1};

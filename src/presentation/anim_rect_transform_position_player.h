@@ -8,7 +8,7 @@ class RectTransform;
 }
 
 class AnimRectTransformPositionPlayer : public AnimCurvePlayer {
-  public:
+public:
     engine::RectTransform* targetRT = nullptr;
     engine::Vector2 startPos;
     engine::Vector2 endPos;

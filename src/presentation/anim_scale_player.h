@@ -8,7 +8,7 @@ class RectTransform;
 }
 
 class AnimScalePlayer : public AnimCurvePlayer {
-  public:
+public:
     // The scene transform; the user-interface rectangle is used only when it is none. Every
     // object carries a RectTransform, so both name the same kind of target.
     engine::RectTransform* targetT = nullptr;

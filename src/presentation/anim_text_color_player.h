@@ -10,7 +10,7 @@ class TextLabel;
 } // namespace engine
 
 class AnimTextColorPlayer : public AnimCurvePlayer {
-  public:
+public:
     engine::TextLabel* targetText = nullptr;
     engine::StyledTextLabel* targetSDFText = nullptr;
     engine::Color startValue{0, 0, 0, 0};

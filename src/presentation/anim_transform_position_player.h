@@ -8,7 +8,7 @@ class RectTransform;
 }
 
 class AnimTransformPositionPlayer : public AnimCurvePlayer {
-  public:
+public:
     engine::RectTransform* m_transform = nullptr;
     engine::Vector3 startPos;
     engine::Vector3 endPos;

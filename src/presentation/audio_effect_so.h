@@ -8,7 +8,7 @@
 #include <vector>
 
 class AudioEffectSO {
-  public:
+public:
     std::string name;
     // Clips are owned by the resource cache that loaded them.
     std::vector<const engine::AudioClip*> audioClips;

@@ -19,7 +19,7 @@ class ButtonAnimated : public engine::Component,
                        public engine::PointerUpHandler,
                        public engine::PointerClickHandler,
                        public engine::BeginDragHandler {
-  public:
+public:
     bool interactable = true;
     // When left empty, the player on the button's own object is taken at Awake.
     engine::WeakRef<AnimCurvePlayer> animPlayer;
@@ -34,12 +34,12 @@ class ButtonAnimated : public engine::Component,
     void OnPointerClick(const engine::PointerEventData& data) override;
     void OnBeginDrag(const engine::PointerEventData& data) override;
 
-  protected:
+protected:
     void Awake() override;
     // The animations start here rather than in the handlers, once per press and per release.
     void Update() override;
 
-  private:
+private:
     void PlayOnPlayer(AnimationSO* anim);
 
     bool buttonProcessSuccesful = false;

@@ -11,7 +11,7 @@
 using ActionWhenClosedDelegate = std::function<void()>;
 
 class CurtainsManager : public engine::Component {
-  public:
+public:
     static inline CurtainsManager* s_curtainsManager = nullptr;
     static CurtainsManager* Instance() { return s_curtainsManager; }
 
@@ -23,7 +23,7 @@ class CurtainsManager : public engine::Component {
     static void ChangeScene(ActionWhenClosedDelegate action, TypeOfCourtains type,
                             float waitBeforeOpen);
 
-  protected:
+protected:
     void Awake() override;
     void OnDestroy() override;
 };

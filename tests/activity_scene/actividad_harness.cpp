@@ -49,15 +49,24 @@ ActividadHarness::~ActividadHarness()
     DataManager::SetStore(nullptr);
 }
 
-ActivityManager& ActividadHarness::Manager() { return *ActivityManager::Instance(); }
+ActivityManager& ActividadHarness::Manager()
+{
+    return *ActivityManager::Instance();
+}
 
 ActivityOperacion& ActividadHarness::Activity()
 {
     return *static_cast<ActivityOperacion*>(Manager().activity_operacion);
 }
 
-NumberSelection& ActividadHarness::Numerator() { return *Activity().numeradorUser; }
-NumberSelection& ActividadHarness::Denominator() { return *Activity().denominadorUser; }
+NumberSelection& ActividadHarness::Numerator()
+{
+    return *Activity().numeradorUser;
+}
+NumberSelection& ActividadHarness::Denominator()
+{
+    return *Activity().denominadorUser;
+}
 
 void ActividadHarness::Frames(int count)
 {
@@ -103,9 +112,15 @@ void ActividadHarness::TypeAnswer(int numerator, int denominator)
     TypeNumber(denominator);
 }
 
-void ActividadHarness::SkipIntro() { RunUntil(3.5 + kDt); }
+void ActividadHarness::SkipIntro()
+{
+    RunUntil(3.5 + kDt);
+}
 
-bool ActividadHarness::InputBlocked() { return Find("inputBlockerGO")->ActiveSelf(); }
+bool ActividadHarness::InputBlocked()
+{
+    return Find("inputBlockerGO")->ActiveSelf();
+}
 
 std::vector<std::string> ActividadHarness::EffectsPlayed() const
 {

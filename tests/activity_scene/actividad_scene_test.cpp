@@ -48,8 +48,8 @@ TEST(ActividadSceneTest, WithoutTutorialTheActivityStartsThreeAndAHalfSecondsAft
     EXPECT_FALSE(game.InputBlocked());
     EXPECT_EQ(game.Activity().maxTime, 120);
     EXPECT_TRUE(game.Numerator().isSelected);
-    EXPECT_EQ(EventNames(game), (std::vector<std::string>{"scene_activity",
-                                                          "event_activity_Start_SUMA_Y_RESTA_V0"}));
+    EXPECT_EQ(EventNames(game),
+              (std::vector<std::string>{"scene_activity", "event_activity_Start_SUMA_Y_RESTA_V0"}));
 }
 
 TEST(ActividadSceneTest, TapsOnTheKeypadFillTheSelectedBoxAndTheArrowsAreNotNeeded)
@@ -79,10 +79,12 @@ TEST(ActividadSceneTest, ARightAnswerScoresShowsThePanelAndPosesANewExerciseAfte
     EXPECT_EQ(activity.currentScore, 10);
     EXPECT_TRUE(game.InputBlocked());
     EXPECT_TRUE(Active(game, "rightMessageWithScoreGO"));
-    EXPECT_FALSE(Active(game, "rightMessageWithScoreGO/comboCounterGO")) << "combo 1 shows no badge";
+    EXPECT_FALSE(Active(game, "rightMessageWithScoreGO/comboCounterGO"))
+        << "combo 1 shows no badge";
     EXPECT_EQ(LabelText(game, "currentScoreText"), "10");
-    EXPECT_NE(std::find(game.EffectsPlayed().begin(), game.EffectsPlayed().end(), "Sounds/right.wav"),
-              game.EffectsPlayed().end());
+    EXPECT_NE(
+        std::find(game.EffectsPlayed().begin(), game.EffectsPlayed().end(), "Sounds/right.wav"),
+        game.EffectsPlayed().end());
     game.Frames(60);
     EXPECT_FALSE(game.InputBlocked());
     EXPECT_TRUE(game.Numerator().isEmpty);
@@ -230,8 +232,8 @@ TEST(ActividadSceneTest, TheBackButtonSendsTheAbandonEventAndAnUnknownSceneLeave
     game.SkipIntro();
     game.Tap("backButton");
     EXPECT_EQ(game.analytics.Events().back().name, "action_activity_Abandon_MULTIPLICA_V0");
-    EXPECT_TRUE(
-        capture.Contains("Scene 'ActivitySelector' couldn't be loaded because it is not registered"));
+    EXPECT_TRUE(capture.Contains(
+        "Scene 'ActivitySelector' couldn't be loaded because it is not registered"));
     game.Frames(2);
     EXPECT_EQ(game.GetEngine().ActiveScene().Name(), "Actividad");
 }

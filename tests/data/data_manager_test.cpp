@@ -29,7 +29,7 @@ constexpr const char* kMusicOneChecksum = "6MInFinFWMXy9TcADTDtQaYswRY=";
 constexpr const char* kScrollQuarterCommaChecksum = "0ICQ6cmni0TG67QTufuO4sWEjAU=";
 
 class DataManagerTest : public testing::Test {
-  protected:
+protected:
     DataManagerTest()
     {
         random.PushInt(424242);

@@ -13,8 +13,8 @@ LockstepGame::LockstepGame(const std::filesystem::path& dataDir,
                            const std::vector<std::string>& arguments)
     : folder(dataDir)
 {
-    std::string command = std::string(FS_BINARY) + " --headless --script - --data-dir '" +
-                          dataDir.string() + "'";
+    std::string command =
+        std::string(FS_BINARY) + " --headless --script - --data-dir '" + dataDir.string() + "'";
     for (const std::string& argument : arguments) {
         command += " " + argument;
     }

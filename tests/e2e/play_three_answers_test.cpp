@@ -1,8 +1,7 @@
 #include "lockstep_game.h"
 
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -74,7 +73,7 @@ TEST(EndToEndTest, ThreeRightAnswersReadFromTheScreenAreStoredAsTheBestScore)
     double t = 2.5;
     {
         LockstepGame game(folder, {"--seed 11", "--kind SUMA_Y_RESTA", "--variant 0"});
-        game.Send("at 2.5 tap 540 960");  // the tutorial waits for a tap
+        game.Send("at 2.5 tap 540 960"); // the tutorial waits for a tap
         t = 6;
         for (int round = 0; round < 3; ++round) {
             const Answer answer = Solve(game.Labels(t));
@@ -120,10 +119,10 @@ TEST(EndToEndTest, BadCommandLinesAndScriptsStopWithExitCodeTwo)
     const std::string binary = FS_BINARY;
     for (const std::string& arguments : std::vector<std::string>{
              "--kind NOT_A_KIND", "--dt fast", "--headless --seconds 1 --scene Nowhere",
-          "--headless --script '" + (folder / "bad.txt").string() + "'",
-          "--headless --seconds 1 --assets /nonexistent"}) {
-        const std::string command = binary + " --data-dir '" + folder.string() + "' " +
-                                    arguments + " 2>/dev/null";
+             "--headless --script '" + (folder / "bad.txt").string() + "'",
+             "--headless --seconds 1 --assets /nonexistent"}) {
+        const std::string command =
+            binary + " --data-dir '" + folder.string() + "' " + arguments + " 2>/dev/null";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << arguments;
     }
@@ -133,9 +132,9 @@ TEST(EndToEndTest, BadCommandLinesAndScriptsStopWithExitCodeTwo)
 TEST(EndToEndTest, WithoutADisplayTheWindowedGameSaysSoAndExitsWithTwo)
 {
     const std::filesystem::path folder = FreshFolder("nodisplay");
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= " +
-                                std::string(FS_BINARY) + " --data-dir '" + folder.string() +
-                                "' 2>" + (folder / "err.txt").string();
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= " + std::string(FS_BINARY) +
+        " --data-dir '" + folder.string() + "' 2>" + (folder / "err.txt").string();
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
     std::ifstream err(folder / "err.txt");

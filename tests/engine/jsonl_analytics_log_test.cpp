@@ -23,7 +23,7 @@ std::vector<std::string> Lines(const std::string& path)
 }
 
 class JsonlAnalyticsLogTest : public testing::Test {
-  protected:
+protected:
     TemporaryDirectory directory;
     std::string path = directory.File("analytics.jsonl");
     double now = 0.0;

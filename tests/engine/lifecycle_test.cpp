@@ -51,9 +51,9 @@ TEST_F(LifecycleTest, SceneComponentsAwakeAfterTheBuilderInCreationOrderAndStart
                                                  "child.OnEnable"}));
     g_calls.clear();
     engine.RunFrame(1.0f / 60);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"root.Start", "child.Start", "root.Update",
-                                                 "child.Update", "root.LateUpdate",
-                                                 "child.LateUpdate"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"root.Start", "child.Start", "root.Update", "child.Update",
+                                        "root.LateUpdate", "child.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndReactivationEnablesWithoutASecondAwake)
@@ -131,16 +131,16 @@ TEST_F(LifecycleTest, UnknownSceneIsAnErrorLineAndTheSceneStays)
     LogCapture capture;
     engine.LoadScene("Nowhere");
     engine.RunFrame(1.0f / 60);
-    EXPECT_TRUE(capture.Contains("Scene 'Nowhere' couldn't be loaded because it is not registered"));
+    EXPECT_TRUE(
+        capture.Contains("Scene 'Nowhere' couldn't be loaded because it is not registered"));
     EXPECT_EQ(engine.ActiveScene().Name(), "A");
 }
 
 TEST_F(LifecycleTest, BackgroundLoadWaitsForActivationToBeAllowed)
 {
     engine.RegisterScene("A", [](Scene& scene) { scene.CreateObject("a"); });
-    engine.RegisterScene("B", [](Scene& scene) {
-        scene.CreateObject("b")->AddComponent<Recorder>("b");
-    });
+    engine.RegisterScene(
+        "B", [](Scene& scene) { scene.CreateObject("b")->AddComponent<Recorder>("b"); });
     engine.LoadSceneNow("A");
     auto load = engine.LoadSceneAsync("B");
     load->allowSceneActivation = false;

@@ -29,7 +29,7 @@ template <> struct StoreMaker<engine::SqlitePreferenceStore> {
 };
 
 template <typename Store> class PreferenceStoreTest : public testing::Test {
-  protected:
+protected:
     StoreMaker<Store> maker;
     std::unique_ptr<engine::PreferenceStore> store = maker.Make();
 };

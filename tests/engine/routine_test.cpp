@@ -81,7 +81,8 @@ class RoutineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        engine.RegisterScene("S", [](Scene& scene) { scene.CreateObject("o")->AddComponent<Runner>(); });
+        engine.RegisterScene("S",
+                             [](Scene& scene) { scene.CreateObject("o")->AddComponent<Runner>(); });
         engine.RegisterScene("Other", [](Scene& scene) { scene.CreateObject("p"); });
         engine.LoadSceneNow("S");
         engine.RunFrame(dt);

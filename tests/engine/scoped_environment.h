@@ -8,7 +8,7 @@
 #include <vector>
 
 class ScopedEnvironment {
-  public:
+public:
     ScopedEnvironment() = default;
     ~ScopedEnvironment()
     {
@@ -27,7 +27,7 @@ class ScopedEnvironment {
         Apply(name, value);
     }
 
-  private:
+private:
     static void Apply(const std::string& name, const std::optional<std::string>& value)
     {
         if (value) {

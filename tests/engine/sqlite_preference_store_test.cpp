@@ -62,7 +62,7 @@ void WriteCorruptDatabase(const std::string& path)
 }
 
 class SqlitePreferenceStoreTest : public testing::Test {
-  protected:
+protected:
     TemporaryDirectory directory;
     std::string path = directory.File("preferences.sqlite3");
 

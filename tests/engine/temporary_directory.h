@@ -8,7 +8,7 @@
 #include <system_error>
 
 class TemporaryDirectory {
-  public:
+public:
     TemporaryDirectory()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "fs-test-XXXXXX").string();
@@ -27,6 +27,6 @@ class TemporaryDirectory {
     const std::filesystem::path& Path() const { return root; }
     std::string File(const std::string& name) const { return (root / name).string(); }
 
-  private:
+private:
     std::filesystem::path root;
 };

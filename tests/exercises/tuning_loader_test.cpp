@@ -19,7 +19,7 @@ constexpr int32_t kBar = 12;
 // Hands out one dummy clip for every path except the ones marked missing, and remembers what
 // was asked for.
 class FakeClips {
-  public:
+public:
     AudioClipResolver Resolver()
     {
         return [this](const std::string& path) -> const engine::AudioClip* {
@@ -102,7 +102,7 @@ TEST(TuningLoaderTest, UnknownNamesFindNoRecord)
 
 // A copy of the authored tuning in a private folder, so one file at a time can be broken.
 class TuningFolder {
-  public:
+public:
     TuningFolder()
         : root(fs::temp_directory_path() /
                ("fs_tuning_" + std::to_string(::getpid()) + "_" + std::to_string(counter++)))
@@ -131,7 +131,7 @@ class TuningFolder {
 
     const fs::path root;
 
-  private:
+private:
     static inline int counter = 0;
     const fs::path authored = fs::path(FS_SOURCE_ASSETS) / "Tuning";
 };

@@ -26,7 +26,7 @@ constexpr float kFrame = 1.0f / 60;
 
 // Records every progress the run applies, the way a real player would write its property.
 class ProgressRecorder : public AnimCurvePlayer {
-  public:
+public:
     ProgressRecorder() { applied.reserve(512); }
     void SetValueFromProgress(float progress) override { applied.push_back(progress); }
 
@@ -34,7 +34,7 @@ class ProgressRecorder : public AnimCurvePlayer {
 };
 
 class AnimCurvePlayerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override
     {
         DataManager::SetStore(&preferences);

@@ -11,7 +11,7 @@
 namespace {
 
 class AnimRectTransformPositionPlayerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override
     {
         anim.animationCurve = engine::AnimationCurve::Linear();

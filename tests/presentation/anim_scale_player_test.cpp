@@ -10,7 +10,7 @@
 namespace {
 
 class AnimScalePlayerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override
     {
         anim.animationCurve = engine::AnimationCurve::Linear();

@@ -12,7 +12,7 @@
 namespace {
 
 class AnimTextColorPlayerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override
     {
         anim.animationCurve = engine::AnimationCurve::Linear();

@@ -10,7 +10,7 @@
 namespace {
 
 class AnimTransformPositionPlayerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override
     {
         anim.animationCurve = engine::AnimationCurve::Linear();

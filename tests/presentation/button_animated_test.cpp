@@ -17,7 +17,7 @@ constexpr float kFrame = 1.0f / 60;
 constexpr engine::Vector2 kCentre{540, 960};
 
 class ButtonAnimatedTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override
     {
         press.animationCurve = engine::AnimationCurve::Linear();
