@@ -4,6 +4,7 @@
 
 #include "engine/vec.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -31,6 +32,22 @@ struct Affine {
         r.tx = -(r.a * tx + r.c * ty);
         r.ty = -(r.b * tx + r.d * ty);
         return r;
+    }
+
+    // The axis-aligned box around the mapped corners of a rectangle (turned ones included).
+    Rect Bounds(const Rect& r) const
+    {
+        const Vector2 corners[] = {Apply({r.x, r.y}), Apply({r.x + r.width, r.y}),
+                                   Apply({r.x, r.y + r.height}),
+                                   Apply({r.x + r.width, r.y + r.height})};
+        float left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
+        for (const Vector2& corner : corners) {
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+            top = std::min(top, corner.y);
+            bottom = std::max(bottom, corner.y);
+        }
+        return {left, top, right - left, bottom - top};
     }
 
     bool HasRotation() const { return b != 0 || c != 0; }

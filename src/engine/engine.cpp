@@ -155,11 +155,11 @@ void Engine::RunFrame(float dt)
     Time::BeginFrame(dt);
     events.Dispatch(*this);
     RunStarts();
-    RunUpdates();
+    RunStarted(&Component::Update);
     routines.ResumeDue();
     PerformSceneLoad();
     PerformDestroys();
-    RunLateUpdates();
+    RunStarted(&Component::LateUpdate);
     CompactComponents();
 }
 
@@ -275,24 +275,14 @@ void Engine::RunStarts()
     }
 }
 
-void Engine::RunUpdates()
+void Engine::RunStarted(void (Component::*hook)())
 {
+    // Components added during the pass wait for the next frame, as their Start does.
     const std::size_t count = components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = components[i];
         if (component && component->started && component->IsActiveAndEnabled()) {
-            component->Update();
-        }
-    }
-}
-
-void Engine::RunLateUpdates()
-{
-    const std::size_t count = components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components[i];
-        if (component && component->started && component->IsActiveAndEnabled()) {
-            component->LateUpdate();
+            (component->*hook)();
         }
     }
 }

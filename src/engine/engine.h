@@ -95,8 +95,7 @@ private:
     std::unique_ptr<Scene> BuildScene(const std::string& name);
     void ActivateScene(std::unique_ptr<Scene> scene);
     void RunStarts();
-    void RunUpdates();
-    void RunLateUpdates();
+    void RunStarted(void (Component::*hook)());
     void PerformDestroys();
     void PerformSceneLoad();
     void CompactComponents();

@@ -68,22 +68,7 @@ Affine RectTransform::WorldMatrix() const
     return ParentWorldMatrix() * LocalMatrix(LocalRect());
 }
 
-Rect RectTransform::WorldRect() const
-{
-    const Rect r = LocalRect();
-    const Affine m = WorldMatrix();
-    const Vector2 corners[] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}),
-                               m.Apply({r.x, r.y + r.height}),
-                               m.Apply({r.x + r.width, r.y + r.height})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vector2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
+Rect RectTransform::WorldRect() const { return WorldMatrix().Bounds(LocalRect()); }
 
 void RectTransform::SetLocalPosition(Vector3 p)
 {

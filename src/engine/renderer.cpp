@@ -169,20 +169,9 @@ void Renderer::FillRect(const Affine& world, const Rect& rect, Color tint, float
 
 bool Renderer::OffCanvas(const Affine& world, const Rect& rect) const
 {
-    // The box around the four corners covers turned and mirrored rectangles alike.
-    const Vector2 corners[] = {world.Apply({rect.x, rect.y}),
-                               world.Apply({rect.x + rect.width, rect.y}),
-                               world.Apply({rect.x, rect.y + rect.height}),
-                               world.Apply({rect.x + rect.width, rect.y + rect.height})};
-    float left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
-    for (const Vector2& corner : corners) {
-        left = std::min(left, corner.x);
-        right = std::max(right, corner.x);
-        top = std::min(top, corner.y);
-        bottom = std::max(bottom, corner.y);
-    }
-    return right <= 0 || bottom <= 0 || left >= static_cast<float>(kCanvasWidth) ||
-           top >= static_cast<float>(kCanvasHeight);
+    const Rect box = world.Bounds(rect);
+    return box.x + box.width <= 0 || box.y + box.height <= 0 ||
+           box.x >= static_cast<float>(kCanvasWidth) || box.y >= static_cast<float>(kCanvasHeight);
 }
 
 TintedTexture Renderer::RasteriseSvg(SDL_RWops* source, int pixelWidth, int pixelHeight)
