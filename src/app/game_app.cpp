@@ -29,8 +29,7 @@
 #include "exercises/tuning_loader.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
+#include <pugixml.hpp>
 
 #include <chrono>
 #include <cstdio>
@@ -131,6 +130,8 @@ bool GameApp::OpenDisplay()
         return Fail(error);
     }
     events = std::make_unique<engine::PlatformEvents>(window->Sdl());
+    window->ShowColor(engine::Renderer::kDefaultClearColor);
+    ReportElapsed("First frame shown");
     return true;
 }
 
@@ -192,23 +193,25 @@ bool GameApp::LoadAuthoredData()
 
 bool GameApp::CheckAssets()
 {
+    // Pictures are only parsed here, not drawn: rasterising them all would cost more than the
+    // whole first frame, and the renderer reports a picture it cannot draw on its own.
     for (const std::string& asset : ActividadScene::RequiredAssets()) {
         const std::string path = resources->PathOf(asset);
         if (path.empty() || !std::filesystem::exists(path)) {
-            return Fail("missing authored file " + assetsDir + "/" + asset);
+            return Fail("missing authored file " + path);
         }
-        const bool isFont = asset.ends_with(".ttf");
-        if (isFont) {
+        if (asset.ends_with(".ttf")) {
             if (!resources->Font(asset, 32)) {
                 return Fail("cannot read the font " + path);
             }
             continue;
         }
-        SDL_Surface* picture = IMG_Load(path.c_str());
-        if (!picture) {
-            return Fail("cannot read the picture " + path + ": " + IMG_GetError());
+        pugi::xml_document picture;
+        const pugi::xml_parse_result parsed = picture.load_file(path.c_str());
+        if (!parsed || std::string_view(picture.document_element().name()) != "svg") {
+            return Fail("cannot read the picture " + path + ": " +
+                        (parsed ? "its root element is not svg" : parsed.description()));
         }
-        SDL_FreeSurface(picture);
     }
     return true;
 }
@@ -273,17 +276,12 @@ bool GameApp::Screenshot(const std::string& path)
     return offscreen->SaveScreenshot(path);
 }
 
-void GameApp::ReportFirstFrame()
+void GameApp::ReportElapsed(const std::string& what) const
 {
-    if (firstFrameShown) {
-        return;
-    }
-    firstFrameShown = true;
     const auto elapsed = std::chrono::steady_clock::now() - options.startTime;
-    engine::Log::Info(
-        "First frame shown " +
-        std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()) +
-        " ms after start, on the " + window->RendererName() + " renderer");
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+    engine::Log::Info(what + " " + std::to_string(ms) + " ms after start, on the " +
+                      window->RendererName() + " renderer");
 }
 
 bool GameApp::Dump(const std::string& path)
@@ -333,7 +331,10 @@ int GameApp::Loop()
         if (window) {
             windowRenderer->DrawFrame(*engine);
             window->Present();
-            ReportFirstFrame();
+            if (!firstSceneFrameShown) {
+                firstSceneFrameShown = true;
+                ReportElapsed("First scene frame shown");
+            }
         }
     }
 }

@@ -54,7 +54,7 @@ private:
     int Loop();
     bool Screenshot(const std::string& path);
     bool Dump(const std::string& path);
-    void ReportFirstFrame();
+    void ReportElapsed(const std::string& what) const;
     const engine::AudioClip* LoadClip(const std::string& relativePath);
 
     CommandLine options;
@@ -76,5 +76,5 @@ private:
     std::unique_ptr<ScriptPlayer> script;
     GameStatus status;
     std::unique_ptr<engine::Engine> engine;
-    bool firstFrameShown = false;
+    bool firstSceneFrameShown = false;
 };

@@ -34,6 +34,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // The game's cream background.
+    static constexpr Color kDefaultClearColor = Color::FromRgb(0xFFF7E8);
+
     void SetClearColor(Color color) { clearColor = color; }
     Color ClearColor() const { return clearColor; }
     // Clears, then draws every enabled graphic of the active objects in draw order.
@@ -89,7 +92,7 @@ private:
     SDL_Renderer* renderer;
     Resources& resources;
     unsigned id;
-    Color clearColor = Color::FromRgb(0xFFF7E8);
+    Color clearColor = kDefaultClearColor;
     int texturesCreated = 0;
     int modulatedCopies = 0;
     SceneWalker walker;

@@ -70,6 +70,11 @@ TTF_Font* Resources::Font(std::string_view relative, int size, int outline)
     if (!font && !path.empty()) {
         Log::Error("Resources: cannot open font " + path + ": " + TTF_GetError());
     }
+    if (font) {
+        // The game's text is large; the bytecode hinter adds nothing visible at these sizes
+        // and was most of the cost of drawing the first frame.
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    }
     if (font && outline > 0) {
         TTF_SetFontOutline(font, outline);
     }

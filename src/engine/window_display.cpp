@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 namespace engine {
@@ -12,6 +13,17 @@ namespace engine {
 namespace {
 
 enum class RendererChoice { Automatic, Software, Accelerated };
+
+bool HasGpuRenderNode()
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD")) {
+            return true;
+        }
+    }
+    return false;
+}
 
 RendererChoice ChoiceFromEnvironment()
 {
@@ -27,7 +39,9 @@ RendererChoice ChoiceFromEnvironment()
         Log::Warning("Window: unknown FS_RENDERER " + std::string(choice) +
                      " (software or accelerated); choosing automatically");
     }
-    return RendererChoice::Automatic;
+    // Without a GPU render node OpenGL can only be emulated, and starting it just to find that
+    // out costs a fifth of a second before the first frame.
+    return HasGpuRenderNode() ? RendererChoice::Automatic : RendererChoice::Software;
 }
 
 bool HasDisplay()
@@ -128,6 +142,15 @@ std::string WindowDisplay::RendererName() const
 {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer.get(), &info) == 0 ? info.name : "unknown";
+}
+
+void WindowDisplay::ShowColor(Color color)
+{
+    auto channel = [](float value) { return static_cast<Uint8>(value * 255.0f + 0.5f); };
+    SDL_SetRenderDrawColor(renderer.get(), channel(color.r), channel(color.g), channel(color.b),
+                           255);
+    SDL_RenderClear(renderer.get());
+    SDL_RenderPresent(renderer.get());
 }
 
 void WindowDisplay::Present()

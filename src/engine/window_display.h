@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/sdl_handles.h"
+#include "engine/vec.h"
 
 #include <SDL.h>
 
@@ -34,6 +35,9 @@ public:
     // The SDL render driver in use ("software", "opengl", ...).
     std::string RendererName() const;
     void Present();
+    // Fills the window with one colour and shows it at once, so the window never appears
+    // empty or black while the first scene loads.
+    void ShowColor(Color color);
 
 private:
     // Declared in this order so the renderer is destroyed before its window.
