@@ -25,11 +25,13 @@ bool StartLibraries()
     return started;
 }
 
-// With `live` set, the game runs one frame (untimed) before each draw, so the timer, animations
-// and fades move as they do on screen; without it the same frame is drawn again and again.
+// Mode 0 draws the same frame again and again. Mode 1 runs one game frame (untimed) before each
+// draw, so the timer, animations and fades move as they do on screen. Mode 2 times the whole
+// frame: update and draw.
 void BM_ActivityDrawFrame(benchmark::State& state)
 {
     const bool live = state.range(0) != 0;
+    const bool timeUpdate = state.range(0) == 2;
     std::string error;
     auto target = StartLibraries() ? engine::OffscreenTarget::Create(error) : nullptr;
     if (!target) {
@@ -43,7 +45,10 @@ void BM_ActivityDrawFrame(benchmark::State& state)
     const int warmTextures = renderer.TexturesCreated();
     std::uint64_t drawAllocations = 0;
     for (auto _ : state) {
-        if (live) {
+        if (timeUpdate) {
+            game.Frame();
+        }
+        else if (live) {
             state.PauseTiming();
             game.Frame();
             state.ResumeTiming();
@@ -61,6 +66,11 @@ void BM_ActivityDrawFrame(benchmark::State& state)
     state.counters["modulated copies"] = renderer.ModulatedCopies();
     state.counters["warm textures"] = warmTextures;
 }
-BENCHMARK(BM_ActivityDrawFrame)->Arg(0)->Arg(1)->ArgName("live")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ActivityDrawFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("mode")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -67,6 +67,14 @@ public:
         trace.push_back("self.never");
     }
 
+    Routine EveryFrame()
+    {
+        while (true) {
+            co_await NextFrame();
+            trace.push_back("routine");
+        }
+    }
+
     Routine Loads()
     {
         co_await NextFrame();
@@ -75,6 +83,12 @@ public:
         co_await NextFrame();
         trace.push_back("never");
     }
+};
+
+class HookRunner : public Runner {
+protected:
+    void Update() override { trace.push_back("update"); }
+    void LateUpdate() override { trace.push_back("late"); }
 };
 
 class RoutineTest : public ::testing::Test {
@@ -171,6 +185,15 @@ TEST_F(RoutineTest, SceneLoadFromARoutineHappensBetweenFramesAndNothingDangles)
     EXPECT_EQ(engine.ActiveScene().Name(), "Other");
     EXPECT_EQ(engine.Routines().Count(), 0u);
     Frames(3);
+}
+
+TEST_F(RoutineTest, RoutinesResumeAfterEveryUpdateAndBeforeLateUpdate)
+{
+    auto* hooks = engine.ActiveScene().CreateObject("hooks")->AddComponent<HookRunner>();
+    hooks->StartRoutine(hooks->EveryFrame());
+    Frames(2);
+    EXPECT_EQ(hooks->trace,
+              (std::vector<std::string>{"update", "routine", "late", "update", "routine", "late"}));
 }
 
 TEST_F(RoutineTest, InactiveComponentCannotStartARoutine)
