@@ -174,20 +174,24 @@ bool Renderer::OffCanvas(const Affine& world, const Rect& rect) const
            box.x >= static_cast<float>(kCanvasWidth) || box.y >= static_cast<float>(kCanvasHeight);
 }
 
-TintedTexture Renderer::RasteriseSvg(SDL_RWops* source, int pixelWidth, int pixelHeight)
+SurfaceHandle Renderer::RasteriseSvg(SDL_RWops* source, int pixelWidth, int pixelHeight)
 {
+    if (!source) {
+        return nullptr;
+    }
     SurfaceHandle surface(IMG_LoadSizedSVG_RW(source, pixelWidth, pixelHeight));
     SDL_RWclose(source);
-    return TintedTexture(std::move(surface));
+    return surface;
 }
 
 TintedTexture Renderer::LoadSvg(std::string_view path, int pixelWidth, int pixelHeight)
 {
     const std::string fullPath = resources.PathOf(path);
-    SDL_RWops* source = fullPath.empty() ? nullptr : SDL_RWFromFile(fullPath.c_str(), "rb");
     TintedTexture loaded;
-    if (source) {
-        loaded = RasteriseSvg(source, pixelWidth, pixelHeight);
+    if (!fullPath.empty()) {
+        loaded = TintedTexture([fullPath, pixelWidth, pixelHeight] {
+            return RasteriseSvg(SDL_RWFromFile(fullPath.c_str(), "rb"), pixelWidth, pixelHeight);
+        });
     }
     if (loaded.Empty() && failedSvgs.emplace(path).second) {
         Log::Error("Renderer: cannot load picture " + std::string(path) + ": " + IMG_GetError());
@@ -218,9 +222,13 @@ TintedTexture* Renderer::Shape(ImageShape shape, int pixelWidth, int pixelHeight
     const ShapeKey key{shape, pixelWidth, pixelHeight, radius, outline};
     auto found = shapes.find(key);
     if (found == shapes.end()) {
-        const std::string document = ShapeSvg(shape, pixelWidth, pixelHeight, radius, outline);
-        SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
-        found = shapes.emplace(key, RasteriseSvg(source, pixelWidth, pixelHeight)).first;
+        std::string document = ShapeSvg(shape, pixelWidth, pixelHeight, radius, outline);
+        TintedTexture picture([document = std::move(document), pixelWidth, pixelHeight] {
+            return RasteriseSvg(
+                SDL_RWFromConstMem(document.data(), static_cast<int>(document.size())), pixelWidth,
+                pixelHeight);
+        });
+        found = shapes.emplace(key, std::move(picture)).first;
     }
     return found->second.Empty() ? nullptr : &found->second;
 }

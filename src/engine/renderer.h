@@ -81,7 +81,8 @@ private:
     using SizeKey = std::tuple<std::string, int, int>;
     using ShapeKey = std::tuple<ImageShape, int, int, int, int>;
 
-    static TintedTexture RasteriseSvg(SDL_RWops* source, int pixelWidth, int pixelHeight);
+    // Reads and closes the source; none when it is absent or not a picture.
+    static SurfaceHandle RasteriseSvg(SDL_RWops* source, int pixelWidth, int pixelHeight);
     TintedTexture LoadSvg(std::string_view path, int pixelWidth, int pixelHeight);
     bool OffCanvas(const Affine& world, const Rect& rect) const;
     // One copy with the modulation set explicitly: a textured geometry call elsewhere can leave

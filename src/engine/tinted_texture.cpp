@@ -38,23 +38,51 @@ SurfaceHandle Tinted(SDL_Surface* source, Uint32 colour)
     return tinted;
 }
 
-} // namespace
-
-TintedTexture::TintedTexture(SurfaceHandle source)
+SurfaceHandle Normalised(SurfaceHandle source)
 {
     if (!source || source->w <= 0 || source->h <= 0) {
-        return;
+        return nullptr;
     }
-    pixels =
-        source->format->format == SDL_PIXELFORMAT_ARGB8888
-            ? std::move(source)
-            : SurfaceHandle(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    return source->format->format == SDL_PIXELFORMAT_ARGB8888
+               ? std::move(source)
+               : SurfaceHandle(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+} // namespace
+
+TintedTexture::TintedTexture(SurfaceHandle source) : pixels(Normalised(std::move(source)))
+{
+    if (pixels) {
+        width = pixels->w;
+        height = pixels->h;
+    }
+}
+
+TintedTexture::TintedTexture(Rasteriser rasteriseAgain)
+    : TintedTexture(rasteriseAgain ? rasteriseAgain() : nullptr)
+{
+    rasterise = std::move(rasteriseAgain);
+}
+
+SDL_Surface* TintedTexture::Pixels()
+{
+    if (!pixels && rasterise) {
+        pixels = Normalised(rasterise());
+    }
+    return pixels.get();
+}
+
+void TintedTexture::DropPixelsIfRecoverable()
+{
+    if (rasterise) {
+        pixels.reset();
+    }
 }
 
 TintedTexture::Choice TintedTexture::For(Renderer& renderer, SDL_Color colour)
 {
     const Uint32 wanted = Packed(colour);
-    if (!pixels) {
+    if (Empty()) {
         return {};
     }
     if (wanted == 0xFFFFFFFF) {
@@ -73,18 +101,22 @@ TintedTexture::Choice TintedTexture::For(Renderer& renderer, SDL_Color colour)
 
 SDL_Texture* TintedTexture::Own(Renderer& renderer)
 {
-    if (!own && pixels) {
+    if (!own && Pixels()) {
         own = renderer.CreateTexture(pixels.get());
+        DropPixelsIfRecoverable();
     }
     return own.get();
 }
 
 SDL_Texture* TintedTexture::Bake(Renderer& renderer, Uint32 colour)
 {
-    const SurfaceHandle tinted = Tinted(pixels.get(), colour);
     Baked& slot = baked[bakedCount++];
     slot.colour = colour;
-    slot.texture = tinted ? renderer.CreateTexture(tinted.get()) : nullptr;
+    if (SDL_Surface* source = Pixels()) {
+        const SurfaceHandle tinted = Tinted(source, colour);
+        slot.texture = tinted ? renderer.CreateTexture(tinted.get()) : nullptr;
+    }
+    DropPixelsIfRecoverable();
     return slot.texture.get();
 }
 

@@ -7,6 +7,10 @@
 // time they are drawn. A picture that meets more colours than that is being animated (a colour
 // tween), so every further colour is drawn from its own texture with modulation and no texture is
 // made for it. Baked textures live as long as the picture.
+//
+// What it keeps: a picture that can be rasterised again (an SVG, a shape) drops its own pixels
+// once its textures are made and rasterises anew for a colour it has not met; at canvas size the
+// kept pixels would otherwise double the memory of every picture. Glyphs keep theirs.
 #pragma once
 
 #include "engine/sdl_handles.h"
@@ -14,6 +18,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <functional>
 
 namespace engine {
 
@@ -30,13 +35,17 @@ public:
         bool baked = false;
     };
 
+    using Rasteriser = std::function<SurfaceHandle()>;
+
     TintedTexture() = default;
     // Keeps the pixels (as ARGB8888) to bake colours from; no surface makes an empty picture.
     explicit TintedTexture(SurfaceHandle pixels);
+    // Rasterises now for the size, and again whenever pixels are needed after being dropped.
+    explicit TintedTexture(Rasteriser rasterise);
 
-    bool Empty() const { return !pixels; }
-    int Width() const { return pixels ? pixels->w : 0; }
-    int Height() const { return pixels ? pixels->h : 0; }
+    bool Empty() const { return width == 0; }
+    int Width() const { return width; }
+    int Height() const { return height; }
 
     // Textures are made through the renderer (so they are counted) the first time they are needed.
     Choice For(Renderer& renderer, SDL_Color colour);
@@ -49,8 +58,13 @@ private:
 
     SDL_Texture* Own(Renderer& renderer);
     SDL_Texture* Bake(Renderer& renderer, Uint32 colour);
+    SDL_Surface* Pixels();
+    void DropPixelsIfRecoverable();
 
+    Rasteriser rasterise;
     SurfaceHandle pixels;
+    int width = 0;
+    int height = 0;
     TextureHandle own;
     std::array<Baked, kBakedColours> baked;
     int bakedCount = 0;
