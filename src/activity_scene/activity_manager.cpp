@@ -24,13 +24,6 @@
 
 namespace {
 
-void SetActive(engine::GameObject* object, bool value)
-{
-    if (object) {
-        object->SetActive(value);
-    }
-}
-
 void Deactivate(ActivityGeneric* activity)
 {
     if (activity) {
@@ -42,7 +35,7 @@ void Deactivate(ActivityGeneric* activity)
 
 void ActivityManager::Awake()
 {
-    SetActive(tutorialsContainerGO, false);
+    engine::SetActiveIfPresent(tutorialsContainerGO, false);
     if (timerDisplay) {
         timerDisplay->SetEnabled(DataManager::ShowActivityTimer());
     }
@@ -145,8 +138,8 @@ void ActivityManager::SetActivityKind()
     if (skipsCG) {
         skipsCG->Owner().SetActive(!multipleChoice);
     }
-    SetActive(keyboard, !multipleChoice);
-    SetActive(options, multipleChoice);
+    engine::SetActiveIfPresent(keyboard, !multipleChoice);
+    engine::SetActiveIfPresent(options, multipleChoice);
 }
 
 engine::Routine ActivityManager::C_ActivityIntro()
@@ -205,8 +198,8 @@ engine::Routine ActivityManager::C_ShowTutorial()
     if (current_variant == 1 || !DataManager::ShowTutorials()) {
         co_return;
     }
-    SetActive(TutorialFor(currentActKind), true);
-    SetActive(tutorialsContainerGO, true);
+    engine::SetActiveIfPresent(TutorialFor(currentActKind), true);
+    engine::SetActiveIfPresent(tutorialsContainerGO, true);
     fadeInTutorialPlayer->SetInitialState();
     co_await engine::NextFrame();
     bShowingTutorial = true;
@@ -216,7 +209,7 @@ engine::Routine ActivityManager::C_ShowTutorial()
     }
     fadeOutTutorialPlayer->PlayAnim(nullptr);
     co_await engine::WaitSeconds(1.0);
-    SetActive(tutorialsContainerGO, false);
+    engine::SetActiveIfPresent(tutorialsContainerGO, false);
 }
 
 void ActivityManager::TutorialAsEnded()
@@ -234,7 +227,7 @@ void ActivityManager::B_InputBlocker()
 void ActivityManager::SetInputBlockerStatus(bool status)
 {
     keyboardAlternativeInput->SetButtonsInteractibility(!status);
-    SetActive(inputBlockerGO, status);
+    engine::SetActiveIfPresent(inputBlockerGO, status);
 }
 
 void ActivityManager::UpdateSkipsUI()

@@ -3,17 +3,6 @@
 #include <cstdio>
 #include <string>
 
-namespace {
-
-void SetActive(engine::GameObject* object, bool value)
-{
-    if (object) {
-        object->SetActive(value);
-    }
-}
-
-} // namespace
-
 std::string ActivityMessagesController::FloatText(float value)
 {
     char buffer[32];
@@ -30,17 +19,17 @@ void ActivityMessagesController::Play(const char* state)
 
 void ActivityMessagesController::DeactivateAllMessages()
 {
-    SetActive(rightMessageGO, false);
-    SetActive(rightMessageWithScoreGO, false);
-    SetActive(wrongMessageGO, false);
-    SetActive(wrongMessageWithTimeGO, false);
-    SetActive(simplificaMas, false);
+    engine::SetActiveIfPresent(rightMessageGO, false);
+    engine::SetActiveIfPresent(rightMessageWithScoreGO, false);
+    engine::SetActiveIfPresent(wrongMessageGO, false);
+    engine::SetActiveIfPresent(wrongMessageWithTimeGO, false);
+    engine::SetActiveIfPresent(simplificaMas, false);
 }
 
 void ActivityMessagesController::ShowMessageRight()
 {
     DeactivateAllMessages();
-    SetActive(rightMessageGO, true);
+    engine::SetActiveIfPresent(rightMessageGO, true);
 }
 
 void ActivityMessagesController::ShowMessageRightWithScore(int baseScore, int comboCount)
@@ -52,9 +41,9 @@ void ActivityMessagesController::ShowMessageRightWithScore(int baseScore, int co
     if (scoreBaseText) {
         scoreBaseText->SetText("+" + std::to_string(baseScore));
     }
-    SetActive(comboCounterGO, comboCount != 1);
+    engine::SetActiveIfPresent(comboCounterGO, comboCount != 1);
     Play("FadeIn");
-    SetActive(rightMessageWithScoreGO, true);
+    engine::SetActiveIfPresent(rightMessageWithScoreGO, true);
 }
 
 void ActivityMessagesController::ShowMessageWrong(float time)
@@ -65,10 +54,10 @@ void ActivityMessagesController::ShowMessageWrong(float time)
         if (timeText) {
             timeText->SetText(FloatText(-time));
         }
-        SetActive(wrongMessageWithTimeGO, true);
+        engine::SetActiveIfPresent(wrongMessageWithTimeGO, true);
     }
     else {
-        SetActive(wrongMessageGO, true);
+        engine::SetActiveIfPresent(wrongMessageGO, true);
     }
 }
 
@@ -76,7 +65,7 @@ void ActivityMessagesController::ShowMessageSimplificaMas()
 {
     DeactivateAllMessages();
     Play("FadeIn");
-    SetActive(simplificaMas, true);
+    engine::SetActiveIfPresent(simplificaMas, true);
 }
 
 void ActivityMessagesController::HideMessages()

@@ -8,21 +8,10 @@
 
 #include <string>
 
-namespace {
-
-void SetActive(engine::GameObject* object, bool value)
-{
-    if (object) {
-        object->SetActive(value);
-    }
-}
-
-} // namespace
-
 void EndOfActivityDisplay::Start()
 {
-    SetActive(normalScoreGO, false);
-    SetActive(newScoreGO, false);
+    engine::SetActiveIfPresent(normalScoreGO, false);
+    engine::SetActiveIfPresent(newScoreGO, false);
 }
 
 void EndOfActivityDisplay::Show(bool bIsNewMaxScore, int score)
@@ -33,8 +22,8 @@ void EndOfActivityDisplay::Show(bool bIsNewMaxScore, int score)
         _animator->Play("FadeIn");
     }
     SetScore(score);
-    SetActive(normalScoreGO, !bIsNewMaxScore);
-    SetActive(newScoreGO, bIsNewMaxScore);
+    engine::SetActiveIfPresent(normalScoreGO, !bIsNewMaxScore);
+    engine::SetActiveIfPresent(newScoreGO, bIsNewMaxScore);
     if (bIsNewMaxScore) {
         AudioManager::PlayEffect(newScoreEffect);
     }

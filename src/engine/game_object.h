@@ -97,4 +97,12 @@ private:
     std::vector<std::unique_ptr<Component>> componentList;
 };
 
+// For optional scene references: switches the object when there is one.
+inline void SetActiveIfPresent(GameObject* object, bool value)
+{
+    if (object) {
+        object->SetActive(value);
+    }
+}
+
 } // namespace engine
