@@ -27,25 +27,34 @@ struct StreamDeleter {
     void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
 };
 
+int FrameBytes(const SDL_AudioSpec& spec)
+{
+    return SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+}
+
+std::int64_t InputFrames(const SDL_AudioSpec& spec, const WavBuffer& wav)
+{
+    return static_cast<std::int64_t>(wav.length) / FrameBytes(spec);
+}
+
+// Converts to float at the clip's rate and channel count, which the caller has set.
 bool Convert(const SDL_AudioSpec& spec, const WavBuffer& wav, AudioClip& clip)
 {
     std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(
         SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                           AudioMixer::kChannels, AudioMixer::kSampleRate));
+                           static_cast<Uint8>(clip.channels), clip.sampleRate));
     if (!stream) {
         return false;
     }
-    const int inputFrameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    std::vector<Uint8> padding(static_cast<std::size_t>(kTailPaddingFrames * inputFrameBytes),
+    std::vector<Uint8> padding(static_cast<std::size_t>(kTailPaddingFrames * FrameBytes(spec)),
                                spec.silence);
     if (SDL_AudioStreamPut(stream.get(), wav.data, static_cast<int>(wav.length)) != 0 ||
         SDL_AudioStreamPut(stream.get(), padding.data(), static_cast<int>(padding.size())) != 0 ||
         SDL_AudioStreamFlush(stream.get()) != 0) {
         return false;
     }
-    const auto inputFrames = static_cast<std::int64_t>(wav.length) / inputFrameBytes;
     const std::int64_t outputFrames =
-        (inputFrames * AudioMixer::kSampleRate + spec.freq - 1) / spec.freq;
+        (InputFrames(spec, wav) * clip.sampleRate + spec.freq - 1) / spec.freq;
     std::vector<float> converted(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())) /
                                  sizeof(float));
     const int got = SDL_AudioStreamGet(stream.get(), converted.data(),
@@ -54,14 +63,32 @@ bool Convert(const SDL_AudioSpec& spec, const WavBuffer& wav, AudioClip& clip)
         return false;
     }
     converted.resize(std::min(static_cast<std::size_t>(got) / sizeof(float),
-                              static_cast<std::size_t>(outputFrames * AudioMixer::kChannels)));
+                              static_cast<std::size_t>(outputFrames * clip.channels)));
     clip.samples = std::move(converted);
+    return true;
+}
+
+// Long clips kept in their own format skip the stream: its buffers would triple the memory a
+// minute of music needs while it loads.
+bool WidenSamples(const SDL_AudioSpec& spec, const WavBuffer& wav, AudioClip& clip)
+{
+    if (spec.format != AUDIO_S16SYS || clip.sampleRate != spec.freq ||
+        clip.channels != spec.channels) {
+        return false;
+    }
+    const std::size_t count = wav.length / sizeof(Sint16);
+    clip.samples.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Sint16 sample;
+        SDL_memcpy(&sample, wav.data + i * sizeof(Sint16), sizeof(sample));
+        clip.samples[i] = static_cast<float>(sample) / 32768.0f;
+    }
     return true;
 }
 
 } // namespace
 
-std::unique_ptr<AudioClip> LoadWav(const std::string& path)
+std::unique_ptr<AudioClip> LoadWav(const std::string& path, float convertedMaxSeconds)
 {
     SDL_AudioSpec spec{};
     WavBuffer wav;
@@ -71,9 +98,11 @@ std::unique_ptr<AudioClip> LoadWav(const std::string& path)
     }
     auto clip = std::make_unique<AudioClip>();
     clip->name = std::filesystem::path(path).stem().string();
-    clip->sampleRate = AudioMixer::kSampleRate;
-    clip->channels = AudioMixer::kChannels;
-    if (!Convert(spec, wav, *clip)) {
+    const bool keepFormat = static_cast<double>(InputFrames(spec, wav)) >
+                            static_cast<double>(convertedMaxSeconds) * spec.freq;
+    clip->sampleRate = keepFormat ? spec.freq : AudioMixer::kSampleRate;
+    clip->channels = keepFormat ? spec.channels : AudioMixer::kChannels;
+    if (!WidenSamples(spec, wav, *clip) && !Convert(spec, wav, *clip)) {
         Log::Error("Cannot convert the sound " + path + ": " + SDL_GetError());
         return nullptr;
     }

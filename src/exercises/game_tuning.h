@@ -1,6 +1,6 @@
-// Owns every authored tuning record for the whole run: the sound-effect and animation records
-// (by name, at stable addresses so other records and scene components can point at them), the
-// global settings and the seven activity descriptions. Built once by LoadGameTuning.
+// Owns every authored tuning record for the whole run: the sound-effect, music and animation
+// records (by name, at stable addresses so other records and scene components can point at them),
+// the global settings and the seven activity descriptions. Built once by LoadGameTuning.
 #pragma once
 
 #include "exercises/activity_kind.h"
@@ -8,14 +8,18 @@
 #include "exercises/game_settings_so.h"
 #include "presentation/animation_so.h"
 #include "presentation/audio_effect_so.h"
+#include "presentation/audio_music_so.h"
 
 #include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct GameTuning {
     std::unordered_map<std::string, std::unique_ptr<AudioEffectSO>> audioEffects;
+    // In file order, one per track.
+    std::vector<std::unique_ptr<AudioMusicSO>> musics;
     std::unordered_map<std::string, std::unique_ptr<AnimationSO>> animations;
     GameSettingsSO gameSettings;
     // Indexed by ActivityKind.
@@ -23,6 +27,8 @@ struct GameTuning {
 
     // nullptr when no record has that name.
     const AudioEffectSO* FindAudioEffect(const std::string& name) const;
+    // nullptr when no record plays that track.
+    const AudioMusicSO* FindMusic(PossibleMusics music) const;
     // Non-const: players write the record's timed-sound flags. nullptr when unknown.
     AnimationSO* FindAnimation(const std::string& name) const;
 };

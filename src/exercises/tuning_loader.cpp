@@ -14,6 +14,7 @@
 namespace {
 
 constexpr const char* kAudioEffectsFile = "Tuning/AudioEffects.xml";
+constexpr const char* kMusicFile = "Tuning/Music.xml";
 constexpr const char* kAnimationsFile = "Tuning/Animations.xml";
 constexpr const char* kGameSettingsFile = "Tuning/GameSettings.xml";
 constexpr const char* kActivitiesFile = "Tuning/Activities.xml";
@@ -87,6 +88,25 @@ std::string ReadTuningFile(const std::filesystem::path& assetsDir, const TuningF
     return problem.empty() ? "" : std::string("assets/") + file.relativePath + ": " + problem;
 }
 
+// The clip a record's field names; nullptr once the reader has failed.
+const engine::AudioClip* ReadClip(TuningRecordReader& reader, const char* field,
+                                  const AudioClipResolver& resolveClip)
+{
+    const std::string path = reader.Text(field);
+    if (reader.Failed()) {
+        return nullptr;
+    }
+    if (!IsInsideAssets(path)) {
+        reader.Fail(field, "\"" + path + "\" must be a relative path inside assets/");
+        return nullptr;
+    }
+    const engine::AudioClip* clip = resolveClip(path);
+    if (!clip) {
+        reader.Fail(field, "cannot load \"" + path + "\"");
+    }
+    return clip;
+}
+
 void ReadClips(pugi::xml_node node, const TuningRecordReader& effectReader,
                const AudioClipResolver& resolveClip, AudioEffectSO& effect, std::string& error)
 {
@@ -95,17 +115,8 @@ void ReadClips(pugi::xml_node node, const TuningRecordReader& effectReader,
         TuningRecordReader reader(clipNode, IndexedLabel(effectReader.Record(), "Clip", index++),
                                   error);
         reader.RejectUnknown({"path"}, {});
-        const std::string path = reader.Text("path");
-        if (reader.Failed()) {
-            return;
-        }
-        if (!IsInsideAssets(path)) {
-            reader.Fail("path", "\"" + path + "\" must be a relative path inside assets/");
-            return;
-        }
-        const engine::AudioClip* clip = resolveClip(path);
+        const engine::AudioClip* clip = ReadClip(reader, "path", resolveClip);
         if (!clip) {
-            reader.Fail("path", "cannot load \"" + path + "\"");
             return;
         }
         effect.audioClips.push_back(clip);
@@ -138,6 +149,44 @@ void ReadAudioEffects(pugi::xml_node root, const AudioClipResolver& resolveClip,
             return;
         }
         tuning.audioEffects.emplace(effect->name, std::move(effect));
+    }
+}
+
+std::optional<PossibleMusics> PossibleMusicsFromName(std::string_view name)
+{
+    for (std::size_t i = 0; i < kPossibleMusicsCount; ++i) {
+        const auto music = static_cast<PossibleMusics>(i);
+        if (name == PossibleMusicsName(music)) {
+            return music;
+        }
+    }
+    return std::nullopt;
+}
+
+void ReadMusic(pugi::xml_node root, const AudioClipResolver& resolveClip, GameTuning& tuning,
+               std::string& error)
+{
+    TuningRecordReader(root, "", error).RejectUnknown({}, {"AudioMusic"});
+    int index = 0;
+    for (const pugi::xml_node node : root.children("AudioMusic")) {
+        TuningRecordReader reader(node, RecordLabel("AudioMusic", node, "name", index++), error);
+        reader.RejectUnknown({"name", "possibleMusic", "audioClip"}, {});
+        auto music = std::make_unique<AudioMusicSO>();
+        music->name = reader.Text("name");
+        const std::string identifier = reader.Text("possibleMusic");
+        const std::optional<PossibleMusics> possibleMusic = PossibleMusicsFromName(identifier);
+        if (!possibleMusic) {
+            reader.Fail("possibleMusic", "unknown music \"" + identifier + "\"");
+        }
+        else if (tuning.FindMusic(*possibleMusic)) {
+            reader.Fail("possibleMusic", "another AudioMusic plays this music");
+        }
+        music->possibleMusic = possibleMusic.value_or(music->possibleMusic);
+        music->audioClip = ReadClip(reader, "audioClip", resolveClip);
+        if (reader.Failed()) {
+            return;
+        }
+        tuning.musics.push_back(std::move(music));
     }
 }
 
@@ -320,6 +369,8 @@ TuningLoadResult LoadGameTuning(const std::filesystem::path& assetsDir,
          [&](pugi::xml_node root, std::string& e) {
              ReadAudioEffects(root, resolveClip, records, e);
          }},
+        {kMusicFile, "Music",
+         [&](pugi::xml_node root, std::string& e) { ReadMusic(root, resolveClip, records, e); }},
         {kAnimationsFile, "Animations",
          [&](pugi::xml_node root, std::string& e) { ReadAnimations(root, records, e); }},
         {kGameSettingsFile, "GameSettings",

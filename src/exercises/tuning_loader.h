@@ -1,4 +1,4 @@
-// Reads the authored tuning records from assets/Tuning/ once at start-up: sound effects,
+// Reads the authored tuning records from assets/Tuning/ once at start-up: sound effects, music,
 // animations, the global settings and the seven activity descriptions. Any problem (a missing
 // file, malformed XML, a missing or misspelt field, an unknown reference, a limit the generators
 // rely on) rejects the whole installation with one message naming the file, record and field.

@@ -96,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PitchCase{0.5f, 48000, {0.0f, 0.005f, 0.01f, 0.015f}},
                     PitchCase{1.5f, 48000, {0.0f, 0.015f, 0.03f, 0.045f}},
                     // A clip at half the mixer's rate plays at its own speed, not twice as fast.
-                    PitchCase{1.0f, 24000, {0.0f, 0.005f, 0.01f, 0.015f}}));
+                    PitchCase{1.0f, 24000, {0.0f, 0.005f, 0.01f, 0.015f}},
+                    // The music's own rate, kept as stored: 22050 / 48000 clip frames a frame.
+                    PitchCase{1.0f, 22050, {0.0f, 0.00459375f, 0.0091875f, 0.01378125f}},
+                    PitchCase{2.0f, 22050, {0.0f, 0.0091875f, 0.018375f, 0.0275625f}}));
 
 TEST(AudioMixerVoiceTest, AOneTimeVoiceEndsAtItsLastFrameAndLeavesTheRestSilent)
 {

@@ -84,6 +84,29 @@ TEST_P(WavLoaderRoundTripTest, LoadsAMonoFileAsStereoAtTheMixerRateWithItsLength
 
 INSTANTIATE_TEST_SUITE_P(Rates, WavLoaderRoundTripTest, testing::Values(48000, 44100, 22050));
 
+TEST(WavLoaderTest, AClipLongerThanTheConversionLimitKeepsTheFilesRateAndChannels)
+{
+    TemporaryDirectory directory;
+    const std::string path = directory.File("music.wav");
+    const std::vector<std::int16_t> samples = Sine(22050, 440, 0.5, 0.5);
+    WriteWav(path, 22050, samples);
+
+    const std::unique_ptr<engine::AudioClip> kept = engine::LoadWav(path, 0.4f);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->sampleRate, 22050);
+    EXPECT_EQ(kept->channels, 1);
+    ASSERT_EQ(kept->samples.size(), samples.size()) << "nothing resampled, nothing padded";
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        ASSERT_NEAR(kept->samples[i], samples[i] / 32768.0f, 1e-4f) << "sample " << i;
+    }
+    EXPECT_NEAR(kept->LengthSeconds(), 0.5f, 1e-6f);
+
+    const std::unique_ptr<engine::AudioClip> atLimit = engine::LoadWav(path, 0.5f);
+    ASSERT_NE(atLimit, nullptr);
+    EXPECT_EQ(atLimit->sampleRate, 48000) << "a clip exactly at the limit is still converted";
+    EXPECT_EQ(atLimit->channels, 2);
+}
+
 TEST(WavLoaderTest, AMissingFileIsNoClipAndAnErrorNamingIt)
 {
     engine::LogCapture capture;

@@ -51,7 +51,7 @@ TEST(TuningLoaderTest, TheAuthoredTuningLoadsAndIsPlayable)
 
     for (const char* effect :
          {"ButtonClickForward", "ButtonClickBack", "RightAnswer", "WrongAnswer", "PanelOpen",
-          "PanelClose", "EndFadeIn", "NewBestScore"}) {
+          "PanelClose", "EndFadeIn", "NewBestScore", "IntroJingle"}) {
         ASSERT_NE(tuning.FindAudioEffect(effect), nullptr) << effect;
         EXPECT_FALSE(tuning.FindAudioEffect(effect)->audioClips.empty()) << effect;
     }
@@ -59,6 +59,15 @@ TEST(TuningLoaderTest, TheAuthoredTuningLoadsAndIsPlayable)
     EXPECT_FLOAT_EQ(tuning.FindAudioEffect("WrongAnswer")->pitch, 1);
     EXPECT_EQ(
         std::count(clips.requested.begin(), clips.requested.end(), "Sounds/click_forward.wav"), 1);
+
+    ASSERT_EQ(tuning.musics.size(), 1u);
+    const AudioMusicSO* menu = tuning.FindMusic(PossibleMusics::MENU);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->name, "Menu");
+    EXPECT_EQ(menu->audioClip, &clips.clip);
+    EXPECT_EQ(std::count(clips.requested.begin(), clips.requested.end(), "Sounds/menu_music.wav"),
+              1);
+    EXPECT_EQ(tuning.FindMusic(PossibleMusics::ACTIVITY), nullptr);
 
     for (const char* animation : {"FadeIn", "SlideIn", "SoftFlicker", "ButtonPress",
                                   "ButtonRelease", "TutorialFadeIn", "TutorialFadeOut", "Pulse"}) {
@@ -98,6 +107,7 @@ TEST(TuningLoaderTest, UnknownNamesFindNoRecord)
     const GameTuning tuning;
     EXPECT_EQ(tuning.FindAudioEffect("Nope"), nullptr);
     EXPECT_EQ(tuning.FindAnimation("Nope"), nullptr);
+    EXPECT_EQ(tuning.FindMusic(PossibleMusics::MENU), nullptr);
 }
 
 // A copy of the authored tuning in a private folder, so one file at a time can be broken.
@@ -188,6 +198,20 @@ const BrokenCase kBrokenCases[] = {
     {"ClipOutsideAssets", "AudioEffects.xml", "Sounds/wrong.wav", "../../etc/passwd",
      "AudioEffect \"WrongAnswer\".Clip[0].path: \"../../etc/passwd\" must be a relative path "
      "inside assets/"},
+    {"MusicWithoutClip", "Music.xml", " audioClip=\"Sounds/menu_music.wav\"", "",
+     "AudioMusic \"Menu\".audioClip: missing attribute"},
+    {"MusicClipThatCannotLoad", "Music.xml", "Sounds/menu_music.wav", "Sounds/missing.wav",
+     "AudioMusic \"Menu\".audioClip: cannot load \"Sounds/missing.wav\""},
+    {"MusicClipOutsideAssets", "Music.xml", "Sounds/menu_music.wav", "/etc/passwd",
+     "AudioMusic \"Menu\".audioClip: \"/etc/passwd\" must be a relative path inside assets/"},
+    {"UnknownMusic", "Music.xml", "possibleMusic=\"MENU\"", "possibleMusic=\"Menu\"",
+     "AudioMusic \"Menu\".possibleMusic: unknown music \"Menu\""},
+    {"MisspeltMusicField", "Music.xml",
+     "audioClip=", "clip=", "AudioMusic \"Menu\".clip: unknown attribute"},
+    {"TwoRecordsForOneMusic", "Music.xml", "",
+     "<Music><AudioMusic name=\"A\" possibleMusic=\"ACTIVITY\" audioClip=\"Sounds/a.wav\"/>"
+     "<AudioMusic name=\"B\" possibleMusic=\"ACTIVITY\" audioClip=\"Sounds/b.wav\"/></Music>",
+     "AudioMusic \"B\".possibleMusic: another AudioMusic plays this music"},
     {"SpeedNotANumber", "Animations.xml", "animSpeed=\"3\"", "animSpeed=\"fast\"",
      "Animation \"FadeIn\".animSpeed: \"fast\" is not a number"},
     {"SpeedZero", "Animations.xml", "animSpeed=\"3\"", "animSpeed=\"0\"",
