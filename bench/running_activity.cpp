@@ -1,5 +1,6 @@
 #include "running_activity.h"
 
+#include "activity_scene/actividad_scene.h"
 #include "activity_scene/activity_manager.h"
 #include "app/game_scenes.h"
 #include "data/data_manager.h"
@@ -24,7 +25,7 @@ RunningActivity::RunningActivity(ActivityKind kind)
             clips.back()->name = path;
             return clips.back().get();
         },
-        12);
+        ActividadScene::kBarDivisions);
     if (!loaded.tuning) {
         std::fprintf(stderr, "%s\n", loaded.error.c_str());
         std::abort();

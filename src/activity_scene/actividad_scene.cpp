@@ -9,9 +9,14 @@
 #include "engine/animator.h"
 #include "engine/click_target.h"
 #include "engine/fade_group.h"
+#include "engine/horizontal_layout_group.h"
 #include "engine/image.h"
 #include "engine/styled_text_label.h"
+#include "exercises/activity_fracciones_equivalentes.h"
 #include "exercises/activity_operacion.h"
+#include "exercises/activity_representa.h"
+#include "exercises/activity_simplifica.h"
+#include "exercises/bar_divisions_manager.h"
 #include "exercises/fraccion_modelo.h"
 #include "exercises/game_status.h"
 #include "exercises/game_tuning.h"
@@ -270,6 +275,92 @@ private:
         return box;
     }
 
+    // The activity's object on the exercise card, hidden until the controller picks it.
+    GameObject* ActivityObject(GameObject* root, const char* name)
+    {
+        GameObject* object = Box(root, name, {0, 370, 1080, 540});
+        object->SetActive(false);
+        return object;
+    }
+
+    // The "=" and the two answer boxes stacked as a fraction, starting at `x` on the card.
+    void AnswerColumn(GameObject* activityObject, ActivityFillFractions& activity, float x)
+    {
+        Label(Box(activityObject, "equals", {x - 140, 170, 120, 180}), "=", kBold, 120, kInk);
+        GameObject* answer = Box(activityObject, "answer", {x, 60, 250, 420});
+        activity.numeradorUser = AnswerBox(answer, "numeradorUser", 0);
+        Shape(Box(answer, "bar", {10, 201, 230, 18}), engine::ImageShape::RoundedRectangle, kInk,
+              9);
+        activity.denominadorUser = AnswerBox(answer, "denominadorUser", 250);
+        activities.push_back(&activity);
+    }
+
+    void BuildOperation(GameObject* root)
+    {
+        GameObject* object = ActivityObject(root, "activity_operacion");
+        auto* activity = object->AddComponent<ActivityOperacion>();
+        activity->frac1 = Fraction(object, "frac1", 70);
+        activity->signo = Label(Box(object, "signo", {270, 170, 120, 180}), "+", kBold, 150, kBlue);
+        activity->frac2 = Fraction(object, "frac2", 390);
+        AnswerColumn(object, *activity, 730);
+        manager->activity_operacion = activity;
+    }
+
+    void BuildSimplification(GameObject* root)
+    {
+        GameObject* object = ActivityObject(root, "activity_simplifica");
+        auto* activity = object->AddComponent<ActivitySimplifica>();
+        activity->frac = Fraction(object, "frac", 215);
+        AnswerColumn(object, *activity, 615);
+        manager->activity_simplifica = activity;
+    }
+
+    void BuildEquivalence(GameObject* root)
+    {
+        GameObject* object = ActivityObject(root, "activity_fracciones_equivalentes");
+        auto* activity = object->AddComponent<ActivityFraccionesEquivalentes>();
+        activity->fraction = Fraction(object, "fraction", 215);
+        AnswerColumn(object, *activity, 615);
+        manager->activity_fracciones_equivalentes = activity;
+    }
+
+    // Divisions read apart at a glance: a white part with a dark rim, a filled one dark blue with
+    // a dotted pattern, so the count does not rest on hue alone.
+    BarDivisionsManager* Bar(GameObject* parent, Rect rect, int divisions)
+    {
+        GameObject* object = Box(parent, "fractionBar", rect);
+        object->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 8;
+        auto* bar = object->AddComponent<BarDivisionsManager>();
+        for (int i = 1; i <= divisions; ++i) {
+            GameObject* division =
+                Box(object, ("division" + std::to_string(i)).c_str(),
+                    {0, 0, rect.width / static_cast<float>(divisions), rect.height});
+            Shape(division, engine::ImageShape::RoundedRectangle, kWhite, 14)->raycastTarget =
+                false;
+            GameObject* fill = division->AddChild("fill");
+            fill->Transform().Stretch(5, 5, 5, 5);
+            engine::Image* fillImage = Sprite(fill, Art("bar_fill.svg"));
+            fillImage->preserveAspect = false;
+            fillImage->raycastTarget = false;
+            GameObject* rim = division->AddChild("rim");
+            rim->Transform().Stretch();
+            engine::Image* rimImage = Shape(rim, engine::ImageShape::RoundedOutline, kInk, 14);
+            rimImage->outlineWidth = 5;
+            rimImage->raycastTarget = false;
+            bar->children.push_back(division);
+        }
+        return bar;
+    }
+
+    void BuildRepresentation(GameObject* root)
+    {
+        GameObject* object = ActivityObject(root, "activity_representa");
+        auto* activity = object->AddComponent<ActivityRepresenta>();
+        activity->fractionBar = Bar(object, {70, 180, 520, 180}, ActividadScene::kBarDivisions);
+        AnswerColumn(object, *activity, 760);
+        manager->activity_representa = activity;
+    }
+
     void BuildActivities()
     {
         GameObject* root = Root(scene, "Activities");
@@ -277,20 +368,10 @@ private:
         Shape(Box(root, "card", {40, 370, 1000, 540}), engine::ImageShape::RoundedRectangle, kCard,
               48)
             ->raycastTarget = false;
-        GameObject* object = Box(root, "activity_operacion", {0, 370, 1080, 540});
-        object->SetActive(false);
-        auto* activity = object->AddComponent<ActivityOperacion>();
-        activity->frac1 = Fraction(object, "frac1", 70);
-        activity->signo = Label(Box(object, "signo", {270, 170, 120, 180}), "+", kBold, 150, kBlue);
-        activity->frac2 = Fraction(object, "frac2", 390);
-        Label(Box(object, "equals", {590, 170, 120, 180}), "=", kBold, 120, kInk);
-        GameObject* answer = Box(object, "answer", {730, 60, 250, 420});
-        activity->numeradorUser = AnswerBox(answer, "numeradorUser", 0);
-        Shape(Box(answer, "bar", {10, 201, 230, 18}), engine::ImageShape::RoundedRectangle, kInk,
-              9);
-        activity->denominadorUser = AnswerBox(answer, "denominadorUser", 250);
-        manager->activity_operacion = activity;
-        activities.push_back(activity);
+        BuildRepresentation(root);
+        BuildEquivalence(root);
+        BuildSimplification(root);
+        BuildOperation(root);
     }
 
     GameObject* Message(GameObject* parent, const char* name, const char* panel, const char* text,
@@ -498,96 +579,165 @@ private:
         return animator;
     }
 
+    // What one kind's tutorial demonstrates: an exercise of the kind, and the two digits of its
+    // answer that the hand types into the boxes.
+    struct TutorialSpec {
+        const char* name;
+        const char* title;
+        const char* body;
+        // Numerator and denominator of the first and second fraction; no second for one-fraction
+        // kinds, a bar for representation.
+        int a, b, c, d;
+        const char* sign;
+        bool bar;
+        char top;
+        char bottom;
+    };
+
     // A small box of the demonstration; its label is what the hand "types".
     static engine::TextLabel* DemoBox(GameObject* parent, const char* name, Rect rect,
                                       engine::Image** border)
     {
         GameObject* box = Box(parent, name, rect);
-        Shape(box, engine::ImageShape::RoundedRectangle, Color::FromRgb(0xDCE4F0), 22);
+        Shape(box, engine::ImageShape::RoundedRectangle, Color::FromRgb(0xDCE4F0), 20);
         *border = Shape(Box(box, "border", {0, 0, rect.width, rect.height}),
-                        engine::ImageShape::RoundedOutline, Color::FromRgb(0xDCE4F0), 22);
+                        engine::ImageShape::RoundedOutline, Color::FromRgb(0xDCE4F0), 20);
         (*border)->outlineWidth = 6;
-        return Label(Box(box, "number", {0, 0, rect.width, rect.height}), "", kBold, 96, kInk);
+        return Label(Box(box, "number", {0, 0, rect.width, rect.height}), "", kBold, 80, kInk);
     }
 
     static void DemoKey(GameObject* parent, const char* name, Rect rect, const char* art,
-                        const char* digit)
+                        const std::string& digit)
     {
         GameObject* key = Box(parent, name, rect);
         Sprite(key, Art(art))->raycastTarget = false;
-        if (*digit) {
-            Label(Box(key, "digit", {0, 0, rect.width, rect.height * 0.9f}), digit, kBold, 80,
+        if (!digit.empty()) {
+            Label(Box(key, "digit", {0, 0, rect.width, rect.height * 0.9f}), digit, kBold, 72,
                   kInk);
         }
     }
 
-    GameObject* Tutorial(GameObject* container, const char* name, const char* title)
+    static void DemoFraction(GameObject* parent, const char* name, float x, int num, int den)
     {
-        GameObject* tutorial = Box(container, name, {0, 0, 1080, 1920});
+        GameObject* fraction = Box(parent, name, {x, 0, 110, 280});
+        Label(Box(fraction, "numerador", {0, 0, 110, 125}), std::to_string(num), kBold, 96, kInk);
+        Shape(Box(fraction, "bar", {8, 134, 94, 12}), engine::ImageShape::RoundedRectangle, kInk,
+              6);
+        Label(Box(fraction, "denominador", {0, 155, 110, 125}), std::to_string(den), kBold, 96,
+              kInk);
+    }
+
+    // The exercise of the demonstration, left of the answer boxes.
+    static void DemoExercise(GameObject* demo, const TutorialSpec& spec)
+    {
+        GameObject* exercise = Box(demo, "exercise", {20, 20, 420, 280});
+        if (spec.bar) {
+            GameObject* bar = Box(exercise, "bar", {10, 90, 330, 100});
+            bar->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 6;
+            for (int i = 0; i < spec.b; ++i) {
+                GameObject* part =
+                    Box(bar, ("part" + std::to_string(i + 1)).c_str(), {0, 0, 80, 100});
+                if (i < spec.a) {
+                    Sprite(part, Art("bar_fill.svg"))->preserveAspect = false;
+                }
+                else {
+                    Shape(part, engine::ImageShape::RoundedRectangle, kWhite, 10);
+                }
+                Shape(Box(part, "rim", {0, 0, 80, 100}), engine::ImageShape::RoundedOutline, kInk,
+                      10)
+                    ->outlineWidth = 4;
+                part->Find("rim")->Transform().Stretch();
+            }
+        }
+        else if (spec.c == 0) {
+            DemoFraction(exercise, "fraction", 200, spec.a, spec.b);
+        }
+        else {
+            DemoFraction(exercise, "frac1", 40, spec.a, spec.b);
+            Label(Box(exercise, "sign", {150, 90, 90, 110}), spec.sign, kBold, 90, kBlue);
+            DemoFraction(exercise, "frac2", 240, spec.c, spec.d);
+        }
+        Label(Box(exercise, "equals", {350, 90, 70, 110}), "=", kBold, 90, kInk);
+    }
+
+    GameObject* Tutorial(GameObject* container, const TutorialSpec& spec)
+    {
+        GameObject* tutorial = Box(container, spec.name, {0, 0, 1080, 1920});
         tutorial->SetActive(false);
-        GameObject* card = Box(tutorial, "card", {80, 360, 920, 1000});
+        GameObject* card = Box(tutorial, "card", {60, 360, 960, 1000});
         Shape(card, engine::ImageShape::RoundedRectangle, kWhite, 60);
-        Styled(Box(card, "title", {40, 40, 840, 120}), Text(title), 64, kWhite, kBlue, 6);
+        Styled(Box(card, "title", {40, 36, 880, 120}), Text(spec.title), 64, kWhite, kBlue, 6);
         engine::TextLabel* body =
-            Label(Box(card, "body", {60, 170, 800, 220}),
-                  Text("Type the top number, then the bottom one, and press the green key."),
-                  kRegular, 52, kInk);
+            Label(Box(card, "body", {60, 160, 840, 200}), Text(spec.body), kRegular, 50, kInk);
         body->wrap = true;
-        // The demonstration: two answer boxes and three keys that the hand taps in turn.
-        GameObject* demo = Box(card, "demo", {0, 420, 920, 560});
+        // The demonstration: the exercise, two answer boxes and three keys the hand taps in turn.
+        GameObject* demo = Box(card, "demo", {0, 390, 960, 440});
+        DemoExercise(demo, spec);
         engine::Image* topBorder = nullptr;
         engine::Image* bottomBorder = nullptr;
-        engine::TextLabel* top = DemoBox(demo, "top", {120, 20, 220, 160}, &topBorder);
-        Shape(Box(demo, "bar", {130, 196, 200, 14}), engine::ImageShape::RoundedRectangle, kInk, 7);
-        engine::TextLabel* bottom = DemoBox(demo, "bottom", {120, 226, 220, 160}, &bottomBorder);
-        DemoKey(demo, "key3", {450, 60, 180, 144}, "key_digit.svg", "3");
-        DemoKey(demo, "key4", {660, 60, 180, 144}, "key_digit.svg", "4");
-        DemoKey(demo, "keyCheck", {555, 240, 180, 144}, "key_check.svg", "");
-        Label(Box(card, "hint", {60, 880, 800, 90}), Text("Tap to start"), kRegular, 48, kBlue);
+        engine::TextLabel* top = DemoBox(demo, "top", {460, 0, 150, 130}, &topBorder);
+        Shape(Box(demo, "bar", {468, 144, 134, 12}), engine::ImageShape::RoundedRectangle, kInk, 6);
+        engine::TextLabel* bottom = DemoBox(demo, "bottom", {460, 170, 150, 130}, &bottomBorder);
+        DemoKey(demo, "keyTop", {650, 20, 130, 110}, "key_digit.svg", std::string(1, spec.top));
+        DemoKey(demo, "keyBottom", {800, 20, 130, 110}, "key_digit.svg",
+                std::string(1, spec.bottom));
+        DemoKey(demo, "keyCheck", {725, 170, 130, 110}, "key_check.svg", "");
+        Label(Box(card, "hint", {60, 880, 840, 90}), Text("Tap to start"), kRegular, 48, kBlue);
         GameObject* hand = Box(tutorial, "hand", {700, 1500, 160, 160});
         Sprite(hand, Art("tutorial_hand.svg"))->raycastTarget = false;
-        auto* ender = tutorial->AddComponent<TutorialAnimEnd>();
-        auto* animator = tutorial->AddComponent<engine::Animator>();
-        engine::AnimatorState& demoState = animator->AddState("Demo", 4.8f);
-        engine::RectTransform* rt = &hand->Transform();
-        // Canvas points of the fingertip's targets; the tip sits at (66, 8) in the picture.
+        AnimateDemo(*tutorial, hand->Transform(), top, bottom, topBorder, bottomBorder, spec);
+        return tutorial;
+    }
+
+    static void AnimateDemo(GameObject& tutorial, engine::RectTransform& hand,
+                            engine::TextLabel* top, engine::TextLabel* bottom,
+                            engine::Image* topBorder, engine::Image* bottomBorder,
+                            const TutorialSpec& spec)
+    {
+        auto* ender = tutorial.AddComponent<TutorialAnimEnd>();
+        auto* animator = tutorial.AddComponent<engine::Animator>();
+        engine::AnimatorState& state = animator->AddState("Demo", 4.8f);
+        // Canvas points of the fingertip's targets (card at 60,360, demo 390 below its top); the
+        // tip sits at (66, 8) in the picture.
         struct Stop {
             float time;
             float x;
             float y;
         };
-        const Stop stops[] = {{0, 700, 1500},    {0.8f, 640, 912},  {1.1f, 640, 912},
-                              {1.8f, 310, 1066}, {2.1f, 310, 1066}, {2.8f, 830, 912},
-                              {3.1f, 830, 912},  {3.8f, 725, 1092}, {4.8f, 725, 1092}};
+        const Stop stops[] = {{0, 760, 1500},   {0.8f, 775, 825}, {1.1f, 775, 825},
+                              {1.8f, 595, 985}, {2.1f, 595, 985}, {2.8f, 925, 825},
+                              {3.1f, 925, 825}, {3.8f, 850, 975}, {4.8f, 850, 975}};
         engine::AnimationCurve x;
         engine::AnimationCurve y;
         for (const Stop& stop : stops) {
             x.keys.push_back({stop.time, stop.x - 66, 0, 0});
             y.keys.push_back({stop.time, stop.y - 8, 0, 0});
         }
-        demoState.tracks.push_back({x, [rt](float v) { rt->anchoredPosition.x = v; }});
-        demoState.tracks.push_back({y, [rt](float v) { rt->anchoredPosition.y = v; }});
+        engine::RectTransform* rt = &hand;
+        state.tracks.push_back({x, [rt](float v) { rt->anchoredPosition.x = v; }});
+        state.tracks.push_back({y, [rt](float v) { rt->anchoredPosition.y = v; }});
         const Color rest = Color::FromRgb(0xDCE4F0);
         const Color right = Color::FromRgb(0x38B000);
-        demoState.events.push_back({0, [=] {
-                                        top->SetText("");
-                                        bottom->SetText("");
-                                        topBorder->color = kBlue;
-                                        bottomBorder->color = rest;
-                                    }});
-        demoState.events.push_back({0.9f, [top] { top->SetText("3"); }});
-        demoState.events.push_back({1.9f, [=] {
-                                        topBorder->color = rest;
-                                        bottomBorder->color = kBlue;
-                                    }});
-        demoState.events.push_back({2.9f, [bottom] { bottom->SetText("4"); }});
-        demoState.events.push_back({3.9f, [=] {
-                                        topBorder->color = right;
-                                        bottomBorder->color = right;
-                                    }});
-        demoState.events.push_back({4.8f, [ender] { ender->A_TutorialAsEnded(); }});
+        const std::string topDigit(1, spec.top);
+        const std::string bottomDigit(1, spec.bottom);
+        state.events.push_back({0, [=] {
+                                    top->SetText("");
+                                    bottom->SetText("");
+                                    topBorder->color = kBlue;
+                                    bottomBorder->color = rest;
+                                }});
+        state.events.push_back({0.9f, [top, topDigit] { top->SetText(topDigit); }});
+        state.events.push_back({1.9f, [=] {
+                                    topBorder->color = rest;
+                                    bottomBorder->color = kBlue;
+                                }});
+        state.events.push_back({2.9f, [bottom, bottomDigit] { bottom->SetText(bottomDigit); }});
+        state.events.push_back({3.9f, [=] {
+                                    topBorder->color = right;
+                                    bottomBorder->color = right;
+                                }});
+        state.events.push_back({4.8f, [ender] { ender->A_TutorialAsEnded(); }});
         animator->defaultState = "Demo";
-        return tutorial;
     }
 
     void BuildTutorials()
@@ -601,18 +751,41 @@ private:
         manager->fadeOutTutorialPlayer = FadePlayer(container, "TutorialFadeOut");
         manager->fadeOutTutorialPlayer->startAlpha = 1;
         manager->fadeOutTutorialPlayer->endAlpha = 0;
-        manager->representaTutorialGO = Tutorial(container, "representaTutorialGO", "Read the bar");
-        manager->equivalenteTutorialGO =
-            Tutorial(container, "equivalenteTutorialGO", "Find an equal fraction");
-        manager->simplificaTutorialGO =
-            Tutorial(container, "simplificaTutorialGO", "Simplify the fraction");
-        manager->sumaRestaTutorialGO =
-            Tutorial(container, "sumaRestaTutorialGO", "Add and subtract");
-        manager->sumaRestaDistintoDenoTutorialGO =
-            Tutorial(container, "sumaRestaDistintoDenoTutorialGO", "Different denominators");
-        manager->multiplicaTutorialGO =
-            Tutorial(container, "multiplicaTutorialGO", "Multiply the fractions");
-        manager->divideTutorialGO = Tutorial(container, "divideTutorialGO", "Divide the fractions");
+        const char* plus = tuning.gameSettings.sumaSign.c_str();
+        const char* times = tuning.gameSettings.multSign.c_str();
+        const char* divided = tuning.gameSettings.divSign.c_str();
+        // In ActivityKind order, as the controller's fields are.
+        const TutorialSpec specs[] = {
+            {"representaTutorialGO", "Read the bar",
+             "Count the coloured parts for the top, and all the parts for the bottom.", 3, 4, 0, 0,
+             "", true, '3', '4'},
+            {"equivalenteTutorialGO", "Find an equal fraction",
+             "Write a different fraction with the same value.", 1, 2, 0, 0, "", false, '2', '4'},
+            {"simplificaTutorialGO", "Simplify the fraction",
+             "Divide the top and the bottom by the same number, as far as you can.", 6, 8, 0, 0, "",
+             false, '3', '4'},
+            {"sumaRestaTutorialGO", "Add and subtract",
+             "Add or subtract the tops. The bottom stays the same.", 1, 4, 2, 4, plus, false, '3',
+             '4'},
+            {"sumaRestaDistintoDenoTutorialGO", "Different denominators",
+             "Make the bottoms the same first, then add or subtract the tops.", 1, 2, 1, 4, plus,
+             false, '3', '4'},
+            {"multiplicaTutorialGO", "Multiply the fractions",
+             "Multiply the tops, then multiply the bottoms.", 1, 2, 3, 4, times, false, '3', '8'},
+            {"divideTutorialGO", "Divide the fractions",
+             "Turn the second fraction upside down, then multiply.", 1, 2, 3, 4, divided, false,
+             '4', '6'},
+        };
+        engine::GameObject** fields[] = {&manager->representaTutorialGO,
+                                         &manager->equivalenteTutorialGO,
+                                         &manager->simplificaTutorialGO,
+                                         &manager->sumaRestaTutorialGO,
+                                         &manager->sumaRestaDistintoDenoTutorialGO,
+                                         &manager->multiplicaTutorialGO,
+                                         &manager->divideTutorialGO};
+        for (std::size_t i = 0; i < std::size(specs); ++i) {
+            *fields[i] = Tutorial(container, specs[i]);
+        }
     }
 
     void BuildInputBlocker()
@@ -648,7 +821,7 @@ std::vector<std::string> ActividadScene::RequiredAssets()
          {"key_digit.svg", "key_check.svg", "key_erase.svg", "key_skip.svg", "skip_mark.svg",
           "skip_mark_empty.svg", "back_button.svg", "timer_icon.svg", "score_icon.svg",
           "panel_right.svg", "panel_wrong.svg", "combo_badge.svg", "tutorial_hand.svg",
-          "decor_blob_1.svg", "decor_blob_2.svg", "decor_blob_3.svg"}) {
+          "decor_blob_1.svg", "decor_blob_2.svg", "decor_blob_3.svg", "bar_fill.svg"}) {
         assets.push_back(Art(file));
     }
     return assets;

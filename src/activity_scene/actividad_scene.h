@@ -15,6 +15,8 @@ struct GameTuning;
 class ActividadScene {
 public:
     static constexpr const char* kName = "Actividad";
+    // The representation bar's divisions: the largest denominator the tuning may ask for.
+    static constexpr int kBarDivisions = 12;
 
     ActividadScene(const GameTuning& tuning, GameStatus& status) : tuning(tuning), status(status) {}
 

@@ -39,9 +39,6 @@
 
 namespace {
 
-// The largest denominator the representation bar can show.
-constexpr int kBarDivisions = 12;
-
 double WallClockSeconds()
 {
     using namespace std::chrono;
@@ -183,7 +180,8 @@ bool GameApp::LoadAuthoredData()
     }
     resources = std::make_unique<engine::Resources>(assetsDir);
     TuningLoadResult result = LoadGameTuning(
-        assetsDir, [this](const std::string& path) { return LoadClip(path); }, kBarDivisions);
+        assetsDir, [this](const std::string& path) { return LoadClip(path); },
+        ActividadScene::kBarDivisions);
     if (!result.tuning) {
         return Fail(result.error);
     }

@@ -92,7 +92,8 @@ namespace {
 GameObject* FindBySuffix(const GameObject& object, const std::string& suffix)
 {
     for (const auto& child : object.Children()) {
-        if (child->IsDestroyed()) {
+        // A script means what is on screen: hidden objects do not answer a short path.
+        if (child->IsDestroyed() || !child->ActiveSelf()) {
             continue;
         }
         const std::string path = child->Path();

@@ -67,8 +67,8 @@ public:
     Scene& ActiveScene() { return *active; }
     Scene& PersistentScene() { return *persistent; }
     // Finds an object by its full path from a root (active scene first, then the persistent
-    // objects); failing that, the first object in tree order whose path ends with `path`, so a
-    // script can say "Keypad/button7" without the whole chain.
+    // objects); failing that, the first active object in tree order whose path ends with `path`, so
+    // a script can say "Keypad/button7" without the whole chain.
     GameObject* Find(const std::string& path) const;
 
     void DontDestroyOnLoad(GameObject* root);

@@ -68,7 +68,10 @@ Affine RectTransform::WorldMatrix() const
     return ParentWorldMatrix() * LocalMatrix(LocalRect());
 }
 
-Rect RectTransform::WorldRect() const { return WorldMatrix().Bounds(LocalRect()); }
+Rect RectTransform::WorldRect() const
+{
+    return WorldMatrix().Bounds(LocalRect());
+}
 
 void RectTransform::SetLocalPosition(Vector3 p)
 {

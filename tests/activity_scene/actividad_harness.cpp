@@ -1,5 +1,6 @@
 #include "actividad_harness.h"
 
+#include "activity_scene/actividad_scene.h"
 #include "activity_scene/activity_manager.h"
 #include "app/game_scenes.h"
 #include "data/data_manager.h"
@@ -28,7 +29,7 @@ ActividadHarness::ActividadHarness(ActividadOptions options)
             clips.push_back(std::move(clip));
             return clips.back().get();
         },
-        12);
+        ActividadScene::kBarDivisions);
     if (!loaded.tuning) {
         ADD_FAILURE() << loaded.error;
         std::abort();
@@ -59,13 +60,19 @@ ActivityOperacion& ActividadHarness::Activity()
     return *static_cast<ActivityOperacion*>(Manager().activity_operacion);
 }
 
+ActivityFillFractions& ActividadHarness::Current()
+{
+    return *static_cast<ActivityFillFractions*>(Manager().current_activity);
+}
+
 NumberSelection& ActividadHarness::Numerator()
 {
-    return *Activity().numeradorUser;
+    return *Current().numeradorUser;
 }
+
 NumberSelection& ActividadHarness::Denominator()
 {
-    return *Activity().denominadorUser;
+    return *Current().denominadorUser;
 }
 
 void ActividadHarness::Frames(int count)

@@ -19,6 +19,7 @@
 #include <vector>
 
 class ActivityManager;
+class ActivityFillFractions;
 class ActivityOperacion;
 class NumberSelection;
 
@@ -40,6 +41,8 @@ public:
     engine::Engine& GetEngine() { return *engine; }
     ActivityManager& Manager();
     ActivityOperacion& Activity();
+    // The running typed-answer activity, whatever its kind.
+    ActivityFillFractions& Current();
     NumberSelection& Numerator();
     NumberSelection& Denominator();
     engine::GameObject* Find(const std::string& path) { return engine->Find(path); }

@@ -1,7 +1,8 @@
 // A small activity scene built in code around the real ActivityManager: its fields wired by
 // hand, its component left disabled so that the intro never runs (its Awake still does, as in
 // the game), a keypad bridge with every key, the skip marks, the timer and score labels, and
-// one activity with its two answer boxes. Tests tweak the records, then Activate() and Start().
+// one activity with its two answer boxes and the fractions its kind shows. Tests tweak the records,
+// then Activate() and Start().
 #pragma once
 
 #include "activity_scene/activity_manager.h"
@@ -19,6 +20,7 @@
 #include "engine/text_label.h"
 #include "exercises/activity_operacion.h"
 #include "exercises/activity_settings.h"
+#include "exercises/activity_simplifica.h"
 #include "exercises/activity_so.h"
 #include "exercises/fraccion_modelo.h"
 #include "exercises/game_settings_so.h"
@@ -159,6 +161,7 @@ public:
     NumberSelection* denominator = nullptr;
     FraccionModelo* frac1 = nullptr;
     FraccionModelo* frac2 = nullptr;
+    FraccionModelo* frac = nullptr;
     engine::TextLabel* signo = nullptr;
     KeyboardAlternativeInput* keys = nullptr;
     engine::TextLabel* scoreLabel = nullptr;
@@ -235,6 +238,10 @@ private:
             activity->frac1 = frac1;
             activity->frac2 = frac2;
             activity->signo = signo;
+        }
+        if constexpr (std::is_base_of_v<ActivitySimplifica, Activity>) {
+            frac = Fraction(object, "frac");
+            activity->frac = frac;
         }
         numerator = Box(object, "numeradorUser");
         denominator = Box(object, "denominadorUser");
