@@ -379,7 +379,8 @@ private:
     {
         GameObject* object = Box(parent, name, {0, 0, 900, 200});
         Sprite(object, Art(panel))->raycastTarget = false;
-        Styled(Box(object, "text", {300, 10, 560, 164}), Text(text), 64, kWhite, lip, 5);
+        Styled(Box(object, "text", {300, 10, 560, 164}), Text(text), 64, kWhite, lip, 5)->wrap =
+            true;
         return object;
     }
 
