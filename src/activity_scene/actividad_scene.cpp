@@ -306,22 +306,16 @@ private:
         manager->activity_operacion = activity;
     }
 
-    void BuildSimplification(GameObject* root)
+    // Simplification and equivalence show one fraction and the answer column.
+    template <class Activity>
+    Activity* OneFractionActivity(GameObject* root, const char* name,
+                                  FraccionModelo* Activity::*fraction, const char* fractionName)
     {
-        GameObject* object = ActivityObject(root, "activity_simplifica");
-        auto* activity = object->AddComponent<ActivitySimplifica>();
-        activity->frac = Fraction(object, "frac", 215);
+        GameObject* object = ActivityObject(root, name);
+        auto* activity = object->AddComponent<Activity>();
+        activity->*fraction = Fraction(object, fractionName, 215);
         AnswerColumn(object, *activity, 615);
-        manager->activity_simplifica = activity;
-    }
-
-    void BuildEquivalence(GameObject* root)
-    {
-        GameObject* object = ActivityObject(root, "activity_fracciones_equivalentes");
-        auto* activity = object->AddComponent<ActivityFraccionesEquivalentes>();
-        activity->fraction = Fraction(object, "fraction", 215);
-        AnswerColumn(object, *activity, 615);
-        manager->activity_fracciones_equivalentes = activity;
+        return activity;
     }
 
     // Divisions read apart at a glance: a white part with a dark rim, a filled one dark blue with
@@ -369,8 +363,11 @@ private:
               48)
             ->raycastTarget = false;
         BuildRepresentation(root);
-        BuildEquivalence(root);
-        BuildSimplification(root);
+        manager->activity_fracciones_equivalentes =
+            OneFractionActivity(root, "activity_fracciones_equivalentes",
+                                &ActivityFraccionesEquivalentes::fraction, "fraction");
+        manager->activity_simplifica =
+            OneFractionActivity(root, "activity_simplifica", &ActivitySimplifica::frac, "frac");
         BuildOperation(root);
     }
 
