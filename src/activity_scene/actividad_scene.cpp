@@ -113,6 +113,34 @@ engine::StyledTextLabel* Styled(GameObject* object, const std::string& text, int
     return label;
 }
 
+// The font of the current language for a label drawn in `latin` in the Latin languages: the
+// plain-label font for regular text, the styled-label one for bold.
+std::string FontFor(const char* latin)
+{
+    const std::string* font = std::string_view(latin) == kRegular
+                                  ? LocalizationManager::ObtenerFuente()
+                                  : LocalizationManager::ObtenerFuenteSDF();
+    return font ? *font : std::string(latin);
+}
+
+// A label showing an English source text in the current language, in that language's font.
+engine::TextLabel* Words(GameObject* object, const char* english, const char* latin, int size,
+                         Color color)
+{
+    engine::TextLabel* label = Label(object, Text(english), latin, size, color);
+    label->font = FontFor(latin);
+    return label;
+}
+
+engine::StyledTextLabel* StyledWords(GameObject* object, const char* english, int size, Color fill,
+                                     Color outline, int outlineWidth)
+{
+    engine::StyledTextLabel* label =
+        Styled(object, Text(english), size, fill, outline, outlineWidth);
+    label->font = FontFor(kBold);
+    return label;
+}
+
 class Builder {
 public:
     Builder(const GameTuning& tuning, GameStatus& status, engine::Scene& scene)
@@ -376,7 +404,7 @@ private:
     {
         GameObject* object = Box(parent, name, {0, 0, 900, 200});
         Sprite(object, Art(panel))->raycastTarget = false;
-        Styled(Box(object, "text", {300, 10, 560, 164}), Text(text), 64, kWhite, lip, 5)->wrap =
+        StyledWords(Box(object, "text", {300, 10, 560, 164}), text, 64, kWhite, lip, 5)->wrap =
             true;
         return object;
     }
@@ -500,7 +528,7 @@ private:
             handler->B_Skip();
             key->B_KeyPressed();
         }));
-        Label(Box(skips, "skipLabel", {0, 205, 220, 70}), Text("Skip"), kBold, 48, kInk);
+        Words(Box(skips, "skipLabel", {0, 205, 220, 70}), "Skip", kBold, 48, kInk);
         engine::Image** fills[] = {&manager->skipFill1, &manager->skipFill2, &manager->skipFill3};
         for (int i = 0; i < 3; ++i) {
             const Rect slot{14 + static_cast<float>(i) * 66, 290, 56, 56};
@@ -516,7 +544,7 @@ private:
     {
         GameObject* object = Box(parent, name, rect);
         Shape(object, engine::ImageShape::RoundedRectangle, face, 50);
-        Label(Box(object, "label", {0, 0, rect.width, rect.height}), Text(text), kBold, 60, kWhite);
+        Words(Box(object, "label", {0, 0, rect.width, rect.height}), text, kBold, 60, kWhite);
         Button(object, std::move(onClick));
         return object;
     }
@@ -533,18 +561,16 @@ private:
         GameObject* card = Box(root, "card", {100, 460, 880, 1000});
         Shape(card, engine::ImageShape::RoundedRectangle, kWhite, 60);
         auto* display = root->AddComponent<EndOfActivityDisplay>();
-        Styled(Box(card, "title", {40, 50, 800, 130}), Text("Time's up!"), 80, kWhite, kBlue, 6);
-        Label(Box(card, "scoreCaption", {40, 200, 800, 70}), Text("Your score"), kRegular, 52,
-              kInk);
+        StyledWords(Box(card, "title", {40, 50, 800, 130}), "Time's up!", 80, kWhite, kBlue, 6);
+        Words(Box(card, "scoreCaption", {40, 200, 800, 70}), "Your score", kRegular, 52, kInk);
         display->scoreSDF = Styled(Box(card, "scoreSDF", {40, 270, 800, 200}), "0", 170,
                                    Color::FromRgb(0xFFD166), Color::FromRgb(0xE59A00), 7);
         display->newScoreGO = Box(card, "newScoreGO", {40, 490, 800, 140});
         Sprite(Box(display->newScoreGO, "star", {40, 10, 120, 120}), Art("score_icon.svg"));
-        Label(Box(display->newScoreGO, "text", {170, 0, 620, 140}), Text("New best score!"), kBold,
-              64, Color::FromRgb(0x38B000));
+        Words(Box(display->newScoreGO, "text", {170, 0, 620, 140}), "New best score!", kBold, 64,
+              Color::FromRgb(0x38B000));
         display->normalScoreGO = Box(card, "normalScoreGO", {40, 490, 800, 140});
-        Label(Box(display->normalScoreGO, "text", {0, 0, 800, 140}), Text("Well done!"), kBold, 64,
-              kInk);
+        Words(Box(display->normalScoreGO, "text", {0, 0, 800, 140}), "Well done!", kBold, 64, kInk);
         TextButton(card, "buttonMenu", {60, 720, 360, 200}, "Menu", kBlue,
                    [display] { display->B_Menu(); });
         TextButton(card, "buttonRetry", {460, 720, 360, 200}, "Play again",
@@ -664,9 +690,9 @@ private:
         tutorial->SetActive(false);
         GameObject* card = Box(tutorial, "card", {60, 360, 960, 1000});
         Shape(card, engine::ImageShape::RoundedRectangle, kWhite, 60);
-        Styled(Box(card, "title", {40, 36, 880, 120}), Text(spec.title), 64, kWhite, kBlue, 6);
+        StyledWords(Box(card, "title", {40, 36, 880, 120}), spec.title, 64, kWhite, kBlue, 6);
         engine::TextLabel* body =
-            Label(Box(card, "body", {60, 160, 840, 200}), Text(spec.body), kRegular, 50, kInk);
+            Words(Box(card, "body", {60, 160, 840, 200}), spec.body, kRegular, 50, kInk);
         body->wrap = true;
         // The demonstration: the exercise, two answer boxes and three keys the hand taps in turn.
         GameObject* demo = Box(card, "demo", {0, 390, 960, 440});
@@ -680,7 +706,7 @@ private:
         DemoKey(demo, "keyBottom", {800, 20, 130, 110}, "key_digit.svg",
                 std::string(1, spec.bottom));
         DemoKey(demo, "keyCheck", {725, 170, 130, 110}, "key_check.svg", "");
-        Label(Box(card, "hint", {60, 880, 840, 90}), Text("Tap to start"), kRegular, 48, kBlue);
+        Words(Box(card, "hint", {60, 880, 840, 90}), "Tap to start", kRegular, 48, kBlue);
         GameObject* hand = Box(tutorial, "hand", {700, 1500, 160, 160});
         Sprite(hand, Art("tutorial_hand.svg"))->raycastTarget = false;
         AnimateDemo(*tutorial, hand->Transform(), top, bottom, topBorder, bottomBorder, spec);

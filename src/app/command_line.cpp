@@ -28,7 +28,7 @@ const char* CommandLine::Usage()
     return "usage: fraction-sprint [--headless] [--dt SECONDS] [--seed N] [--data-dir DIR]\n"
            "                       [--scene NAME] [--kind ACTIVITY_KIND --variant N]\n"
            "                       [--script FILE|-] [--seconds S] [--log FILE] [--window WxH]\n"
-           "                       [--assets DIR] [--audio-log FILE]\n";
+           "                       [--assets DIR] [--audio-log FILE] [--lang CODE]\n";
 }
 
 std::variant<CommandLine, std::string> CommandLine::Parse(const std::vector<std::string>& args)
@@ -100,6 +100,9 @@ std::variant<CommandLine, std::string> CommandLine::Parse(const std::vector<std:
         }
         else if (flag == "--assets") {
             options.assetsDir = value;
+        }
+        else if (flag == "--lang") {
+            options.language = value;
         }
         else {
             return "unknown argument: " + flag;

@@ -26,6 +26,8 @@ struct CommandLine {
     int windowWidth = 0;
     int windowHeight = 0;
     std::string assetsDir;
+    // A language code applied at start-up, until the language panel exists.
+    std::string language;
     // When the process started, for the start-up time report.
     std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
 

@@ -27,6 +27,7 @@
 #include "engine/window_display.h"
 #include "exercises/game_tuning.h"
 #include "exercises/tuning_loader.h"
+#include "localization/localization_manager.h"
 
 #include <SDL.h>
 #include <pugixml.hpp>
@@ -186,6 +187,7 @@ bool GameApp::LoadAuthoredData()
         return Fail(result.error);
     }
     tuning = std::move(result.tuning);
+    LocalizationManager::SetAssetsRoot(assetsDir);
     return true;
 }
 
@@ -255,6 +257,12 @@ bool GameApp::StartFirstScene()
     }
     status.activity_selected = &tuning->activities[static_cast<std::size_t>(options.kind)];
     status.variant_selected = options.variant;
+    // Labels translate themselves only once they follow language changes; until then the stored
+    // (or requested) language is applied before the first scene is built, so it is built in it.
+    LocalizationManager::OnRuntimeMethodLoad();
+    if (!options.language.empty()) {
+        LocalizationManager::CambiarIdioma(options.language);
+    }
     engine->LoadSceneNow(options.scene);
     return true;
 }

@@ -2,11 +2,15 @@
 
 #include "activity_scene/actividad_scene.h"
 #include "engine/audio_source.h"
+#include "engine/draw_layer.h"
 #include "engine/engine.h"
+#include "engine/image.h"
 #include "exercises/game_tuning.h"
 #include "presentation/audio_manager.h"
 #include "presentation/audio_source_register.h"
+#include "presentation/curtains_manager.h"
 
+#include <array>
 #include <string>
 
 namespace {
@@ -27,9 +31,8 @@ void AddMusicSources(engine::GameObject& manager, const GameTuning& tuning)
         registration->musicEvent = music.get();
     }
 }
-} // namespace
 
-void GameScenes::CreateManagers(engine::Engine& engine, const GameTuning& tuning)
+void CreateAudioManager(engine::Engine& engine, const GameTuning& tuning)
 {
     // Built inactive so its references are wired before it wakes.
     engine::GameObject* object = engine.PersistentScene().CreateObject("AudioManager");
@@ -43,6 +46,42 @@ void GameScenes::CreateManagers(engine::Engine& engine, const GameTuning& tuning
     }
     AddMusicSources(*object, tuning);
     object->SetActive(true);
+}
+
+// The game's palette, one colour per strip.
+constexpr std::array<unsigned, 5> kCurtainColours{0x3A86FF, 0x2EC4B6, 0xFFD166, 0xFF9F1C, 0xEF476F};
+// Above every scene's own layers, so the strips cover the popups too.
+constexpr int kCurtainDrawOrder = 1000;
+
+void CreateCurtainsManager(engine::Engine& engine, const GameTuning& tuning)
+{
+    // Built inactive, like the audio manager, so it wakes wired.
+    engine::GameObject* object = engine.PersistentScene().CreateObject("CurtainsManager");
+    object->SetActive(false);
+    object->Transform().Stretch();
+    object->AddComponent<engine::DrawLayer>()->order = kCurtainDrawOrder;
+    auto* manager = object->AddComponent<CurtainsManager>();
+    engine::GameObject* layer = object->AddChild("curtainLayer");
+    layer->Transform().Stretch();
+    // Hidden until the first transition, so no strip shows before the manager's first frame.
+    layer->SetActive(false);
+    for (std::size_t i = 0; i < kCurtainColours.size(); ++i) {
+        engine::GameObject* strip = layer->AddChild("curtain" + std::to_string(i));
+        strip->AddComponent<engine::Image>()->color = engine::Color::FromRgb(kCurtainColours[i]);
+    }
+    manager->loadingCanvas = layer;
+    manager->inTime = 0.35f;
+    manager->courtineOffset = 0.25f;
+    manager->curtainCloseSound = tuning.FindAudioEffect("CurtainClose");
+    manager->curtainOpenSound = tuning.FindAudioEffect("CurtainOpen");
+    object->SetActive(true);
+}
+} // namespace
+
+void GameScenes::CreateManagers(engine::Engine& engine, const GameTuning& tuning)
+{
+    CreateAudioManager(engine, tuning);
+    CreateCurtainsManager(engine, tuning);
 }
 
 void GameScenes::Register(engine::Engine& engine, const GameTuning& tuning, GameStatus& status)

@@ -11,7 +11,7 @@ struct GameTuning;
 
 class GameScenes {
 public:
-    // Builds the surviving managers (audio) in the engine's persistent scene.
+    // Builds the surviving managers (audio, curtains) in the engine's persistent scene.
     static void CreateManagers(engine::Engine& engine, const GameTuning& tuning);
     // Registers every scene builder; the tuning and status must outlive the engine.
     static void Register(engine::Engine& engine, const GameTuning& tuning, GameStatus& status);

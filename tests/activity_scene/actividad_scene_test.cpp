@@ -232,6 +232,8 @@ TEST(ActividadSceneTest, TheBackButtonSendsTheAbandonEventAndAnUnknownSceneLeave
     game.SkipIntro();
     game.Tap("backButton");
     EXPECT_EQ(game.analytics.Events().back().name, "action_activity_Abandon_MULTIPLICA_V0");
+    // The load is asked for once the curtains have closed.
+    game.Frames(60);
     EXPECT_TRUE(capture.Contains(
         "Scene 'ActivitySelector' couldn't be loaded because it is not registered"));
     game.Frames(2);
