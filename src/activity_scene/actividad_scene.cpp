@@ -28,6 +28,7 @@
 #include "presentation/anim_rect_transform_position_player.h"
 #include "presentation/anim_scale_player.h"
 #include "presentation/button_animated.h"
+#include "presentation/ui_builder.h"
 
 #include <array>
 #include <string>
@@ -39,12 +40,7 @@ using engine::Rect;
 namespace {
 
 constexpr const char* kArt = "Art/ActivityScene/";
-constexpr const char* kRegular = "Fonts/Andika-Regular.ttf";
-constexpr const char* kBold = "Fonts/Andika-Bold.ttf";
 
-constexpr Color kInk = Color::FromRgb(0x2B2D42);
-constexpr Color kWhite = Color::FromRgb(0xFFFFFF);
-constexpr Color kBlue = Color::FromRgb(0x3A86FF);
 constexpr Color kGreenLip = Color::FromRgb(0x257A00);
 constexpr Color kCoralLip = Color::FromRgb(0xC22D55);
 constexpr Color kCard = Color::FromRgb(0xFFFFFF, 0.92f);
@@ -53,98 +49,12 @@ std::string Art(const char* file)
 {
     return std::string(kArt) + file;
 }
-std::string Text(const char* english)
-{
-    return LocalizationManager::LocalizeString(english);
-}
 
-// Places a child by its top-left corner and size in the parent's rectangle.
-GameObject* Box(GameObject* parent, const char* name, Rect r)
-{
-    GameObject* object = parent->AddChild(name);
-    object->Transform().Place({0, 0}, {r.x, r.y}, {r.width, r.height});
-    return object;
-}
-
-GameObject* Root(engine::Scene& scene, const char* name)
-{
-    GameObject* object = scene.CreateObject(name);
-    object->Transform().Stretch();
-    return object;
-}
-
-engine::Image* Sprite(GameObject* object, const std::string& path)
-{
-    auto* image = object->AddComponent<engine::Image>();
-    image->SetSprite(path);
-    return image;
-}
-
-engine::Image* Shape(GameObject* object, engine::ImageShape shape, Color color, float radius = 0)
-{
-    auto* image = object->AddComponent<engine::Image>();
-    image->shape = shape;
-    image->color = color;
-    image->cornerRadius = radius;
-    return image;
-}
-
-engine::TextLabel* Label(GameObject* object, const std::string& text, const char* font, int size,
-                         Color color)
-{
-    auto* label = object->AddComponent<engine::TextLabel>();
-    label->font = font;
-    label->fontSize = size;
-    label->color = color;
-    label->SetText(text);
-    return label;
-}
-
-engine::StyledTextLabel* Styled(GameObject* object, const std::string& text, int size, Color fill,
-                                Color outline, int outlineWidth)
-{
-    auto* label = object->AddComponent<engine::StyledTextLabel>();
-    label->font = kBold;
-    label->fontSize = size;
-    label->color = fill;
-    label->effectColor = outline;
-    label->effectSize = outlineWidth;
-    label->SetText(text);
-    return label;
-}
-
-// The font of the current language for a label drawn in `latin` in the Latin languages: the
-// plain-label font for regular text, the styled-label one for bold.
-std::string FontFor(const char* latin)
-{
-    const std::string* font = std::string_view(latin) == kRegular
-                                  ? LocalizationManager::ObtenerFuente()
-                                  : LocalizationManager::ObtenerFuenteSDF();
-    return font ? *font : std::string(latin);
-}
-
-// A label showing an English source text in the current language, in that language's font.
-engine::TextLabel* Words(GameObject* object, const char* english, const char* latin, int size,
-                         Color color)
-{
-    engine::TextLabel* label = Label(object, Text(english), latin, size, color);
-    label->font = FontFor(latin);
-    return label;
-}
-
-engine::StyledTextLabel* StyledWords(GameObject* object, const char* english, int size, Color fill,
-                                     Color outline, int outlineWidth)
-{
-    engine::StyledTextLabel* label =
-        Styled(object, Text(english), size, fill, outline, outlineWidth);
-    label->font = FontFor(kBold);
-    return label;
-}
-
-class Builder {
+class Builder : UiBuilder {
 public:
     Builder(const GameTuning& tuning, GameStatus& status, engine::Scene& scene)
-        : tuning(tuning), status(status), scene(scene)
+        : UiBuilder(tuning.FindAnimation("ButtonPress"), tuning.FindAnimation("ButtonRelease")),
+          tuning(tuning), status(status), scene(scene)
     {
     }
 
@@ -179,20 +89,6 @@ private:
         player->targetCG = group;
         player->animSO = Anim(anim);
         return player;
-    }
-
-    ButtonAnimated* Button(GameObject* object, std::function<void()> onClick)
-    {
-        auto* scale = object->AddComponent<AnimScalePlayer>();
-        scale->targetRT = &object->Transform();
-        scale->startPos = {1, 1, 1};
-        scale->endPos = {0.9f, 0.9f, 1};
-        scale->modifyX = scale->modifyY = true;
-        auto* button = object->AddComponent<ButtonAnimated>();
-        button->pressAnimSO = Anim("ButtonPress");
-        button->releaseAnimSO = Anim("ButtonRelease");
-        button->AddOnClick(std::move(onClick));
-        return button;
     }
 
     void BuildBackground()
@@ -539,16 +435,6 @@ private:
         }
     }
 
-    GameObject* TextButton(GameObject* parent, const char* name, Rect rect, const char* text,
-                           Color face, std::function<void()> onClick)
-    {
-        GameObject* object = Box(parent, name, rect);
-        Shape(object, engine::ImageShape::RoundedRectangle, face, 50);
-        Words(Box(object, "label", {0, 0, rect.width, rect.height}), text, kBold, 60, kWhite);
-        Button(object, std::move(onClick));
-        return object;
-    }
-
     void BuildEndDisplay()
     {
         GameObject* root = Root(scene, "endOfActivityDisplay");
@@ -568,39 +454,17 @@ private:
         display->newScoreGO = Box(card, "newScoreGO", {40, 490, 800, 140});
         Sprite(Box(display->newScoreGO, "star", {40, 10, 120, 120}), Art("score_icon.svg"));
         Words(Box(display->newScoreGO, "text", {170, 0, 620, 140}), "New best score!", kBold, 64,
-              Color::FromRgb(0x38B000));
+              kGreen);
         display->normalScoreGO = Box(card, "normalScoreGO", {40, 490, 800, 140});
         Words(Box(display->normalScoreGO, "text", {0, 0, 800, 140}), "Well done!", kBold, 64, kInk);
         TextButton(card, "buttonMenu", {60, 720, 360, 200}, "Menu", kBlue,
                    [display] { display->B_Menu(); });
         TextButton(card, "buttonRetry", {460, 720, 360, 200}, "Play again",
-                   Color::FromRgb(0x38B000), [display] { display->B_Retry(); });
+                   kGreen, [display] { display->B_Retry(); });
         display->fadeIn = tuning.FindAudioEffect("EndFadeIn");
         display->newScoreEffect = tuning.FindAudioEffect("NewBestScore");
-        display->_animator = EndAnimator(root, group);
+        display->_animator = PanelAnimator(root, group, 0.5f, 0.4f);
         manager->endOfActivityDisplay = display;
-    }
-
-    static engine::Animator* EndAnimator(GameObject* root, engine::FadeGroup* group)
-    {
-        auto* animator = root->AddComponent<engine::Animator>();
-        engine::AnimatorState& in = animator->AddState("FadeIn", 0.5f);
-        engine::AnimationCurve alphaIn;
-        alphaIn.keys = {{0, 0, 0, 0}, {0.5f, 1, 0, 0}};
-        in.tracks.push_back({alphaIn, [group](float a) { group->alpha = a; }});
-        in.events.push_back({0, [group] {
-                                 group->blocksRaycasts = true;
-                                 group->interactable = true;
-                             }});
-        engine::AnimatorState& out = animator->AddState("FadeOut", 0.4f);
-        engine::AnimationCurve alphaOut;
-        alphaOut.keys = {{0, 1, 0, 0}, {0.4f, 0, 0, 0}};
-        out.tracks.push_back({alphaOut, [group](float a) { group->alpha = a; }});
-        out.events.push_back({0, [group] {
-                                  group->blocksRaycasts = false;
-                                  group->interactable = false;
-                              }});
-        return animator;
     }
 
     // What one kind's tutorial demonstrates: an exercise of the kind, and the two digits of its
@@ -741,7 +605,7 @@ private:
         state.tracks.push_back({x, [rt](float v) { rt->anchoredPosition.x = v; }});
         state.tracks.push_back({y, [rt](float v) { rt->anchoredPosition.y = v; }});
         const Color rest = Color::FromRgb(0xDCE4F0);
-        const Color right = Color::FromRgb(0x38B000);
+        const Color right = kGreen;
         const std::string topDigit(1, spec.top);
         const std::string bottomDigit(1, spec.bottom);
         state.events.push_back({0, [=] {
@@ -840,7 +704,7 @@ void ActividadScene::Build(engine::Scene& scene) const
 
 std::vector<std::string> ActividadScene::RequiredAssets()
 {
-    std::vector<std::string> assets = {kRegular, kBold};
+    std::vector<std::string> assets = {UiBuilder::kRegular, UiBuilder::kBold};
     for (const char* file :
          {"key_digit.svg", "key_check.svg", "key_erase.svg", "key_skip.svg", "skip_mark.svg",
           "skip_mark_empty.svg", "back_button.svg", "timer_icon.svg", "score_icon.svg",

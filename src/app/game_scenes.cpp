@@ -9,6 +9,8 @@
 #include "presentation/audio_manager.h"
 #include "presentation/audio_source_register.h"
 #include "presentation/curtains_manager.h"
+#include "presentation/ui_builder.h"
+#include "services/ask_review_manager.h"
 
 #include <array>
 #include <string>
@@ -76,12 +78,59 @@ void CreateCurtainsManager(engine::Engine& engine, const GameTuning& tuning)
     manager->curtainOpenSound = tuning.FindAudioEffect("CurtainOpen");
     object->SetActive(true);
 }
+// Above the scenes, below the curtains: the prompt may open as a scene change starts.
+constexpr int kReviewDrawOrder = 900;
+
+// The rating invitation: a question, five stars, and the three answers, the warm one largest.
+void BuildReviewCard(const UiBuilder& ui, engine::GameObject* root, AskReviewManager* manager)
+{
+    using engine::Color;
+    UiBuilder::Shape(UiBuilder::Box(root, "dim", {0, 0, 1080, 1920}), engine::ImageShape::Rectangle,
+                     Color::FromRgb(0x2B2D42, 0.55f));
+    engine::GameObject* card = UiBuilder::Box(root, "card", {100, 540, 880, 840});
+    UiBuilder::Shape(card, engine::ImageShape::RoundedRectangle, UiBuilder::kWhite, 60);
+    UiBuilder::StyledWords(UiBuilder::Box(card, "title", {40, 40, 800, 240}),
+                           "Do you enjoy Fraction Sprint?", 72, UiBuilder::kWhite, UiBuilder::kBlue,
+                           6)
+        ->wrap = true;
+    engine::GameObject* stars = UiBuilder::Box(card, "stars", {90, 300, 700, 130});
+    for (int i = 0; i < 5; ++i) {
+        UiBuilder::Sprite(UiBuilder::Box(stars, ("star" + std::to_string(i + 1)).c_str(),
+                                         {static_cast<float>(i) * 145, 0, 120, 120}),
+                          "Art/ActivityScene/score_icon.svg");
+    }
+    ui.TextButton(card, "buttonYes", {140, 470, 600, 160}, "Rate it", UiBuilder::kGreen,
+                  [manager] { manager->B_YesToReview(); });
+    ui.TextButton(card, "buttonLater", {60, 660, 360, 140}, "Later", UiBuilder::kBlue,
+                  [manager] { manager->B_AskLater(); });
+    ui.TextButton(card, "buttonNever", {460, 660, 360, 140}, "Never", Color::FromRgb(0x8D99AE),
+                  [manager] { manager->B_Never(); });
+}
+
+void CreateAskReviewManager(engine::Engine& engine, const GameTuning& tuning)
+{
+    engine::GameObject* object = UiBuilder::Root(engine.PersistentScene(), "AskReviewManager");
+    object->SetActive(false);
+    object->AddComponent<engine::DrawLayer>()->order = kReviewDrawOrder;
+    auto* group = object->AddComponent<engine::FadeGroup>();
+    group->alpha = 0;
+    group->blocksRaycasts = false;
+    group->interactable = false;
+    auto* manager = object->AddComponent<AskReviewManager>();
+    const UiBuilder ui(tuning.FindAnimation("ButtonPress"), tuning.FindAnimation("ButtonRelease"));
+    BuildReviewCard(ui, object, manager);
+    manager->onShowEffect = tuning.FindAudioEffect("PanelOpen");
+    manager->onHideEffect = tuning.FindAudioEffect("PanelClose");
+    manager->m_animator = UiBuilder::PanelAnimator(object, group, 0.4f, 0.3f);
+    object->SetActive(true);
+}
 } // namespace
 
 void GameScenes::CreateManagers(engine::Engine& engine, const GameTuning& tuning)
 {
     CreateAudioManager(engine, tuning);
     CreateCurtainsManager(engine, tuning);
+    CreateAskReviewManager(engine, tuning);
 }
 
 void GameScenes::Register(engine::Engine& engine, const GameTuning& tuning, GameStatus& status)

@@ -3,7 +3,9 @@
 #include "data/data_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/platform_services.h"
 #include "presentation/audio_manager.h"
+#include "services/corvantile_game_static.h"
 
 void AskReviewManager::Awake()
 {
@@ -34,10 +36,42 @@ void AskReviewManager::CheckForOpenAskForReview()
     s_instance->OpenAskForReviewPanel();
 }
 
+void AskReviewManager::GoToReviewPage()
+{
+    DataManager::SetCanBeAskedForReview(false);
+    engine::PlatformServices::Get().OpenUrl(CorvantileGameStatic::GetAppReviewPage());
+}
+
 void AskReviewManager::OpenAskForReviewPanel()
 {
     AudioManager::PlayEffect(onShowEffect);
     if (m_animator) {
         m_animator->Play("FadeIn");
     }
+}
+
+void AskReviewManager::CloseAskForReviewPanel()
+{
+    AudioManager::PlayEffect(onHideEffect);
+    if (m_animator) {
+        m_animator->Play("FadeOut");
+    }
+}
+
+void AskReviewManager::B_YesToReview()
+{
+    DataManager::SetCanBeAskedForReview(false);
+    CloseAskForReviewPanel();
+    GoToReviewPage();
+}
+
+void AskReviewManager::B_AskLater()
+{
+    CloseAskForReviewPanel();
+}
+
+void AskReviewManager::B_Never()
+{
+    DataManager::SetCanBeAskedForReview(false);
+    CloseAskForReviewPanel();
 }

@@ -1,6 +1,6 @@
 // The panel that invites the player to rate the game, offered from time to time when leaving
 // the end of an activity; it can be declined for now or for good. One panel survives scene
-// loads.
+// loads: a second one arriving with a scene removes itself.
 #pragma once
 
 #include "engine/animator.h"
@@ -19,7 +19,14 @@ public:
 
     // Offers the panel now if a panel exists and the player has not declined for good.
     static void CheckForOpenAskForReview();
+    // Switches the prompt off for good and hands the game's store page to the platform.
+    void GoToReviewPage();
     void OpenAskForReviewPanel();
+    void CloseAskForReviewPanel();
+
+    void B_YesToReview();
+    void B_AskLater();
+    void B_Never();
 
 protected:
     void Awake() override;

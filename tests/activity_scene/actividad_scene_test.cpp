@@ -184,6 +184,8 @@ TEST(ActividadSceneTest, ABetterScoreIsStoredAsTheNewBestAndTheEndDisplaySaysSo)
     EXPECT_TRUE(Active(game, "newScoreGO"));
     EXPECT_FALSE(Active(game, "normalScoreGO"));
     EXPECT_EQ(LabelText(game, "scoreSDF"), "10");
+    const std::vector<std::string> played = game.EffectsPlayed();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "Sounds/new_best.wav"), 1);
 }
 
 TEST(ActividadSceneTest, TheTutorialWaitsForATapAndThenFadesOut)

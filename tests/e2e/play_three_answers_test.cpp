@@ -9,48 +9,91 @@
 
 namespace {
 
+// Reads each exercise off the screen and taps its answer on the keypad, as a child would;
+// checks the score after each answer and returns the game time reached.
+double PlayRightAnswers(LockstepGame& game, double t, int rounds)
+{
+    for (int round = 0; round < rounds; ++round) {
+        const Answer answer = Solve(game.Labels(t));
+        auto tap = [&](const std::string& path) {
+            t += 0.1;
+            std::ostringstream line;
+            line << "at " << t << " tapobj " << path;
+            game.Send(line.str());
+        };
+        tap("numeradorUser/background");
+        for (char digit : std::to_string(answer.numerator)) {
+            tap(std::string("Keypad/button") + digit);
+        }
+        tap("denominadorUser/background");
+        for (char digit : std::to_string(answer.denominator)) {
+            tap(std::string("Keypad/button") + digit);
+        }
+        tap("Keypad/buttonCheck");
+        const auto after = game.Labels(t + 0.2);
+        EXPECT_EQ(after.at("TopBar/score/currentScoreText"),
+                  std::to_string(10 * (round + 1) * (round + 2) / 2));
+        t += 1.3;
+    }
+    return t;
+}
+
+std::string ReadAll(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The run's usage events: entering the scene, the start, and the end with its right answers.
+void ExpectActivityEvents(const std::filesystem::path& folder, int rightAnswers)
+{
+    const std::string events = ReadAll(folder / "analytics.jsonl");
+    for (const char* name : {"\"scene_activity\"", "\"event_activity_Start_SUMA_Y_RESTA_V0\"",
+                             "\"event_activity_End_SUMA_Y_RESTA_V0\""}) {
+        EXPECT_NE(events.find(name), std::string::npos) << name;
+    }
+    EXPECT_NE(events.find("\"aciertos\": " + std::to_string(rightAnswers)), std::string::npos)
+        << events;
+}
+
 TEST(EndToEndTest, ThreeRightAnswersReadFromTheScreenAreStoredAsTheBestScore)
 {
     const std::filesystem::path folder = FreshFolder("three");
-    double t = 2.5;
     {
         LockstepGame game(folder, {"--seed 11", "--kind SUMA_Y_RESTA", "--variant 0"});
         game.Send("at 2.5 tap 540 960"); // the tutorial waits for a tap
-        t = 6;
-        for (int round = 0; round < 3; ++round) {
-            const Answer answer = Solve(game.Labels(t));
-            auto tap = [&](const std::string& path) {
-                t += 0.1;
-                std::ostringstream line;
-                line << "at " << t << " tapobj " << path;
-                game.Send(line.str());
-            };
-            tap("numeradorUser/background");
-            for (char digit : std::to_string(answer.numerator)) {
-                tap(std::string("Keypad/button") + digit);
-            }
-            tap("denominadorUser/background");
-            for (char digit : std::to_string(answer.denominator)) {
-                tap(std::string("Keypad/button") + digit);
-            }
-            tap("Keypad/buttonCheck");
-            const auto after = game.Labels(t + 0.2);
-            EXPECT_EQ(after.at("TopBar/score/currentScoreText"),
-                      std::to_string(10 * (round + 1) * (round + 2) / 2));
-            t += 1.3;
-        }
+        PlayRightAnswers(game, 6, 3);
         game.Send("at 130 quit");
         EXPECT_EQ(game.Finish(), 0);
     }
     EXPECT_EQ(StoredInt(folder / "preferences.sqlite3", "max_scoresuma_y_restaVARIANT_0"), 60);
-    std::ifstream log(folder / "analytics.jsonl");
-    std::stringstream events;
-    events << log.rdbuf();
-    for (const char* name : {"\"scene_activity\"", "\"event_activity_Start_SUMA_Y_RESTA_V0\"",
-                             "\"event_activity_End_SUMA_Y_RESTA_V0\""}) {
-        EXPECT_NE(events.str().find(name), std::string::npos) << name;
+    ExpectActivityEvents(folder, 3);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(EndToEndTest, AnActivityPlayedToItsEndInFrenchShowsFrenchAndKeepsItsBestScore)
+{
+    const std::filesystem::path folder = FreshFolder("french");
+    {
+        LockstepGame game(folder, {"--seed 5", "--kind SUMA_Y_RESTA", "--variant 0", "--lang fr"});
+        game.Send("at 2.5 tap 540 960");
+        const auto playing = game.Labels(2.4);
+        EXPECT_EQ(playing.at("Title/exerciseTitleText"), "Additionne et soustrais");
+        EXPECT_EQ(playing.at("Inputs/skips/skipLabel"), "Passer");
+        PlayRightAnswers(game, 6, 2);
+        const auto end = game.Labels(128);
+        EXPECT_EQ(end.at("endOfActivityDisplay/card/title"), "Temps écoulé\u00a0!");
+        EXPECT_EQ(end.at("endOfActivityDisplay/card/scoreCaption"), "Ton score");
+        EXPECT_EQ(end.at("endOfActivityDisplay/card/scoreSDF"), "30");
+        EXPECT_EQ(end.at("endOfActivityDisplay/card/newScoreGO/text"), "Nouveau record\u00a0!");
+        EXPECT_EQ(end.at("endOfActivityDisplay/card/buttonRetry/label"), "Rejouer");
+        game.Send("at 129 quit");
+        EXPECT_EQ(game.Finish(), 0);
     }
-    EXPECT_NE(events.str().find("\"aciertos\": 3"), std::string::npos) << events.str();
+    EXPECT_EQ(StoredInt(folder / "preferences.sqlite3", "max_scoresuma_y_restaVARIANT_0"), 30);
+    ExpectActivityEvents(folder, 2);
     std::filesystem::remove_all(folder);
 }
 

@@ -1,0 +1,150 @@
+#include "presentation/ui_builder.h"
+
+#include "localization/localization_manager.h"
+#include "presentation/anim_scale_player.h"
+#include "presentation/button_animated.h"
+
+#include <string_view>
+
+using engine::Color;
+using engine::GameObject;
+using engine::Rect;
+
+namespace {
+
+// The font of the current language for a label drawn in `latin` in the Latin languages: the
+// plain-label font for regular text, the styled-label one for bold.
+std::string FontFor(const char* latin)
+{
+    const std::string* font = std::string_view(latin) == UiBuilder::kRegular
+                                  ? LocalizationManager::ObtenerFuente()
+                                  : LocalizationManager::ObtenerFuenteSDF();
+    return font ? *font : std::string(latin);
+}
+
+engine::AnimationCurve Line(float seconds, float from, float to)
+{
+    engine::AnimationCurve curve;
+    curve.keys = {{0, from, 0, 0}, {seconds, to, 0, 0}};
+    return curve;
+}
+
+} // namespace
+
+GameObject* UiBuilder::Box(GameObject* parent, const char* name, Rect r)
+{
+    GameObject* object = parent->AddChild(name);
+    object->Transform().Place({0, 0}, {r.x, r.y}, {r.width, r.height});
+    return object;
+}
+
+GameObject* UiBuilder::Root(engine::Scene& scene, const char* name)
+{
+    GameObject* object = scene.CreateObject(name);
+    object->Transform().Stretch();
+    return object;
+}
+
+engine::Image* UiBuilder::Sprite(GameObject* object, const std::string& path)
+{
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetSprite(path);
+    return image;
+}
+
+engine::Image* UiBuilder::Shape(GameObject* object, engine::ImageShape shape, Color color,
+                                float radius)
+{
+    auto* image = object->AddComponent<engine::Image>();
+    image->shape = shape;
+    image->color = color;
+    image->cornerRadius = radius;
+    return image;
+}
+
+engine::TextLabel* UiBuilder::Label(GameObject* object, const std::string& text, const char* font,
+                                    int size, Color color)
+{
+    auto* label = object->AddComponent<engine::TextLabel>();
+    label->font = font;
+    label->fontSize = size;
+    label->color = color;
+    label->SetText(text);
+    return label;
+}
+
+engine::StyledTextLabel* UiBuilder::Styled(GameObject* object, const std::string& text, int size,
+                                           Color fill, Color outline, int outlineWidth)
+{
+    auto* label = object->AddComponent<engine::StyledTextLabel>();
+    label->font = kBold;
+    label->fontSize = size;
+    label->color = fill;
+    label->effectColor = outline;
+    label->effectSize = outlineWidth;
+    label->SetText(text);
+    return label;
+}
+
+engine::TextLabel* UiBuilder::Words(GameObject* object, const char* english, const char* latin,
+                                    int size, Color color)
+{
+    engine::TextLabel* label =
+        Label(object, LocalizationManager::LocalizeString(english), latin, size, color);
+    label->font = FontFor(latin);
+    return label;
+}
+
+engine::StyledTextLabel* UiBuilder::StyledWords(GameObject* object, const char* english, int size,
+                                                Color fill, Color outline, int outlineWidth)
+{
+    engine::StyledTextLabel* label = Styled(object, LocalizationManager::LocalizeString(english),
+                                            size, fill, outline, outlineWidth);
+    label->font = FontFor(kBold);
+    return label;
+}
+
+ButtonAnimated* UiBuilder::Button(GameObject* object, std::function<void()> onClick) const
+{
+    auto* scale = object->AddComponent<AnimScalePlayer>();
+    scale->targetRT = &object->Transform();
+    scale->startPos = {1, 1, 1};
+    scale->endPos = {0.9f, 0.9f, 1};
+    scale->modifyX = scale->modifyY = true;
+    auto* button = object->AddComponent<ButtonAnimated>();
+    button->pressAnimSO = pressAnim;
+    button->releaseAnimSO = releaseAnim;
+    button->AddOnClick(std::move(onClick));
+    return button;
+}
+
+GameObject* UiBuilder::TextButton(GameObject* parent, const char* name, Rect rect,
+                                  const char* english, Color face,
+                                  std::function<void()> onClick) const
+{
+    GameObject* object = Box(parent, name, rect);
+    Shape(object, engine::ImageShape::RoundedRectangle, face, 50);
+    Words(Box(object, "label", {0, 0, rect.width, rect.height}), english, kBold, 60, kWhite)->wrap =
+        true;
+    Button(object, std::move(onClick));
+    return object;
+}
+
+engine::Animator* UiBuilder::PanelAnimator(GameObject* root, engine::FadeGroup* group,
+                                           float inSeconds, float outSeconds)
+{
+    auto* animator = root->AddComponent<engine::Animator>();
+    engine::AnimatorState& in = animator->AddState("FadeIn", inSeconds);
+    in.tracks.push_back({Line(inSeconds, 0, 1), [group](float a) { group->alpha = a; }});
+    in.events.push_back({0, [group] {
+                             group->blocksRaycasts = true;
+                             group->interactable = true;
+                         }});
+    engine::AnimatorState& out = animator->AddState("FadeOut", outSeconds);
+    out.tracks.push_back({Line(outSeconds, 1, 0), [group](float a) { group->alpha = a; }});
+    out.events.push_back({0, [group] {
+                              group->blocksRaycasts = false;
+                              group->interactable = false;
+                          }});
+    return animator;
+}

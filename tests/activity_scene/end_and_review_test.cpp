@@ -1,0 +1,183 @@
+#include "actividad_harness.h"
+
+#include "activity_scene/end_of_activity_display.h"
+#include "data/data_manager.h"
+#include "engine/fade_group.h"
+#include "engine/log.h"
+#include "engine/platform_services.h"
+#include "engine/recording_platform.h"
+#include "services/ask_review_manager.h"
+#include "services/corvantile_game_static.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A variant without a countdown ends as soon as the intro is over, so each run of the activity
+// takes only the intro and the curtains.
+constexpr int kEndsAtOnce = 7;
+
+class EndAndReviewTest : public testing::Test {
+protected:
+    EndAndReviewTest() : game({.variant = kEndsAtOnce}), platformScope(platform) {}
+
+    EndOfActivityDisplay& Display()
+    {
+        return *game.Find("endOfActivityDisplay")->GetComponent<EndOfActivityDisplay>();
+    }
+    static float Alpha(engine::GameObject* object)
+    {
+        return object->GetComponent<engine::FadeGroup>()->alpha;
+    }
+    float DisplayAlpha() { return Alpha(game.Find("endOfActivityDisplay")); }
+    float PanelAlpha() { return Alpha(game.Find("AskReviewManager")); }
+
+    // Runs the activity until its end display has faded in.
+    void FinishActivity()
+    {
+        for (int guard = 0; guard < 1200 && DisplayAlpha() < 1; ++guard) {
+            game.Frames(1);
+        }
+        ASSERT_EQ(DisplayAlpha(), 1.0f);
+    }
+    // Leaves the end display one way and lets the curtains and any panel finish moving.
+    void Leave(const char* button)
+    {
+        game.Tap(std::string("endOfActivityDisplay/card/") + button);
+        game.Frames(120);
+    }
+    void Answer(const char* button)
+    {
+        game.Tap(std::string("AskReviewManager/card/") + button);
+        game.Frames(60);
+    }
+    int Count(const std::string& effect) const
+    {
+        const std::vector<std::string> played = game.EffectsPlayed();
+        return static_cast<int>(std::count_if(played.begin(), played.end(), [&](const auto& clip) {
+            return clip.find(effect) != std::string::npos;
+        }));
+    }
+
+    ActividadHarness game;
+    engine::RecordingPlatform platform;
+    engine::PlatformScope platformScope;
+};
+
+TEST_F(EndAndReviewTest, ThePromptIsDueAtTheSecondFifthAndEighthFinishedActivityButRetryNeverShowsIt)
+{
+    std::vector<int> due;
+    for (int finished = 1; finished <= 8; ++finished) {
+        FinishActivity();
+        if (Display().showReview) {
+            due.push_back(finished);
+        }
+        Leave("buttonRetry");
+        EXPECT_EQ(PanelAlpha(), 0.0f) << "retry after activity " << finished;
+    }
+    EXPECT_EQ(due, (std::vector<int>{2, 5, 8}));
+    EXPECT_EQ(Count("panel_open"), 0);
+}
+
+TEST_F(EndAndReviewTest, MenuOnADueEndShowsThePanelOverTheSceneWithItsSound)
+{
+    engine::LogCapture capture;
+    FinishActivity();
+    Leave("buttonMenu");
+    EXPECT_EQ(PanelAlpha(), 0.0f) << "the first finished activity never asks";
+    Display().B_Retry();
+    game.Frames(120);
+    FinishActivity();
+    Leave("buttonMenu");
+    EXPECT_EQ(PanelAlpha(), 1.0f);
+    EXPECT_EQ(Count("panel_open"), 1);
+    EXPECT_FALSE(capture.Contains("AskreviewManager instance is null"));
+}
+
+struct AnswerCase {
+    const char* button;
+    bool asksAgain;
+    bool opensStore;
+};
+
+TEST_F(EndAndReviewTest, EachAnswerClosesThePanelAndOnlyLaterLeavesTheQuestionOpen)
+{
+    for (const AnswerCase c : {AnswerCase{"buttonLater", true, false},
+                               AnswerCase{"buttonNever", false, false},
+                               AnswerCase{"buttonYes", false, true}}) {
+        SCOPED_TRACE(c.button);
+        DataManager::SetCanBeAskedForReview(true);
+        platform = engine::RecordingPlatform();
+        AskReviewManager::CheckForOpenAskForReview();
+        game.Frames(60);
+        ASSERT_EQ(PanelAlpha(), 1.0f);
+        Answer(c.button);
+        EXPECT_EQ(PanelAlpha(), 0.0f);
+        EXPECT_EQ(DataManager::CanBeAskedForReview(), c.asksAgain);
+        EXPECT_EQ(platform.OpenedUrls(),
+                  c.opensStore ? std::vector<std::string>{"market://details?id=" +
+                                                          CorvantileGameStatic::androidFreeAppID}
+                               : std::vector<std::string>{});
+        AskReviewManager::CheckForOpenAskForReview();
+        game.Frames(60);
+        EXPECT_EQ(PanelAlpha(), c.asksAgain ? 1.0f : 0.0f);
+        if (c.asksAgain) {
+            Answer("buttonLater");
+        }
+    }
+    EXPECT_EQ(Count("panel_close"), 4);
+}
+
+TEST_F(EndAndReviewTest, WhileThePanelIsHiddenItsButtonsTakeNoTaps)
+{
+    Answer("buttonNever");
+    EXPECT_TRUE(DataManager::CanBeAskedForReview());
+}
+
+TEST_F(EndAndReviewTest, ASecondPanelArrivingWithASceneRemovesItselfAndTheFirstKeepsServing)
+{
+    AskReviewManager* first = AskReviewManager::Instance();
+    game.GetEngine().RegisterScene("WithItsOwnPanel", [](engine::Scene& scene) {
+        scene.CreateObject("AskReviewManager")->AddComponent<AskReviewManager>();
+    });
+    game.GetEngine().LoadSceneNow("WithItsOwnPanel");
+    game.Frames(2);
+    EXPECT_EQ(AskReviewManager::Instance(), first);
+    EXPECT_EQ(game.GetEngine().ActiveScene().Find("AskReviewManager"), nullptr);
+    AskReviewManager::CheckForOpenAskForReview();
+    game.Frames(60);
+    EXPECT_EQ(PanelAlpha(), 1.0f);
+}
+
+TEST(AskReviewManagerTest, WithoutAPanelTheCheckIsALogLineAndNothingElse)
+{
+    engine::LogCapture capture;
+    engine::MemoryPreferenceStore store;
+    DataManager::SetStore(&store);
+    AskReviewManager::CheckForOpenAskForReview();
+    EXPECT_TRUE(capture.Contains("AskreviewManager instance is null"));
+    DataManager::SetStore(nullptr);
+}
+
+TEST(AskReviewManagerTest, NeverStaysDeclinedInTheStoredPreferencesAfterARestart)
+{
+    engine::MemoryPreferenceStore kept;
+    {
+        ActividadHarness first;
+        AskReviewManager::CheckForOpenAskForReview();
+        first.Frames(60);
+        first.Tap("AskReviewManager/card/buttonNever");
+        kept = first.store;
+    }
+    ActividadHarness second;
+    second.store = kept;
+    AskReviewManager::CheckForOpenAskForReview();
+    second.Frames(60);
+    EXPECT_EQ(second.Find("AskReviewManager")->GetComponent<engine::FadeGroup>()->alpha, 0.0f);
+}
+
+} // namespace
