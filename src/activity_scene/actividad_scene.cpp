@@ -159,12 +159,14 @@ private:
 
     void BuildTitle()
     {
-        GameObject* title = Box(Root(scene, "Title"), "exerciseTitleText", {40, 215, 1000, 120});
+        // Two lines' height, so the longest titles wrap instead of shrinking out of reach.
+        GameObject* title = Box(Root(scene, "Title"), "exerciseTitleText", {40, 200, 1000, 160});
         manager->exerciseTitleText = Styled(title, "", 64, kWhite, kBlue, 6);
+        manager->exerciseTitleText->wrap = true;
         auto* slide = title->AddComponent<AnimRectTransformPositionPlayer>();
         slide->targetRT = &title->Transform();
         slide->startPos = {40, -160};
-        slide->endPos = {40, 215};
+        slide->endPos = {40, 200};
         slide->modifyY = true;
         slide->animSO = Anim("SlideIn");
         manager->titleAnimPlayer = slide;

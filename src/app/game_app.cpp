@@ -94,6 +94,13 @@ int GameApp::Run()
         return 2;
     }
     StartAudio();
+    // Labels translate themselves only once they follow language changes; until then the stored
+    // (or requested) language is applied before anything is built, so the managers' panels and
+    // the first scene are built in it.
+    LocalizationManager::OnRuntimeMethodLoad();
+    if (!options.language.empty()) {
+        LocalizationManager::CambiarIdioma(options.language);
+    }
     engine = std::make_unique<engine::Engine>();
     GameScenes::CreateManagers(*engine, *tuning);
     GameScenes::Register(*engine, *tuning, status);
@@ -257,12 +264,6 @@ bool GameApp::StartFirstScene()
     }
     status.activity_selected = &tuning->activities[static_cast<std::size_t>(options.kind)];
     status.variant_selected = options.variant;
-    // Labels translate themselves only once they follow language changes; until then the stored
-    // (or requested) language is applied before the first scene is built, so it is built in it.
-    LocalizationManager::OnRuntimeMethodLoad();
-    if (!options.language.empty()) {
-        LocalizationManager::CambiarIdioma(options.language);
-    }
     engine->LoadSceneNow(options.scene);
     return true;
 }

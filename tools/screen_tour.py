@@ -1,0 +1,170 @@
+#!/usr/bin/env python3
+"""Plays the game headless in the given languages and saves a screenshot of every screen a
+child meets in an activity: the intro, each kind's tutorial, the exercise, the right-answer and
+combo messages, the end display (with and without a new best) and the review prompt.
+
+    tools/screen_tour.py [--out DIR] [LANG ...]      (default: fr ru cs)
+
+The pictures are for a person to look at: text cut, overflowing its box or drawn as empty
+boxes shows at a glance. The game is driven in lockstep through its script on standard input,
+and the answers are worked out from the labels it dumps, as a child would read them.
+"""
+import argparse
+import json
+import math
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+BINARY = ROOT / "build" / "fraction-sprint"
+KINDS = ["REPRESENTA", "FRACCIONES_EQUIVALENTES", "SIMPLIFICA", "SUMA_Y_RESTA",
+         "SUMA_Y_RESTA_DISTINTO_DEMOM", "MULTIPLICA", "DIVIDE"]
+# The intro and the tutorial's fade: the exercise is on screen and taking answers by then.
+PLAYING_AT = 8.2
+# The countdown of the typed variant ends 120 s after the intro and the tutorial (tapped away at
+# 4.7 s, gone one second later, then 1.5 s of the intro's last fades). The answer left in the
+# boxes is judged then, and its message blocks taps for 1.5 s more.
+ENDS_AT = 4.7 + 1 + 1.5 + 120
+SETTLED = 1.6
+
+
+class Game:
+    def __init__(self, data_dir, arguments):
+        self.data_dir = pathlib.Path(data_dir)
+        self.dumps = 0
+        self.process = subprocess.Popen(
+            [str(BINARY), "--headless", "--script", "-", "--data-dir", str(data_dir)] + arguments,
+            stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            text=True)
+
+    def send(self, line):
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+
+    def wait_for(self, path):
+        deadline = time.monotonic() + 60
+        while not path.exists() and time.monotonic() < deadline:
+            time.sleep(0.005)
+        # The file may still be being written when it first appears.
+        time.sleep(0.05)
+
+    def screenshot(self, at, path):
+        self.send(f"at {at:.3f} screenshot {path}")
+        self.wait_for(path)
+
+    def labels(self, at):
+        path = self.data_dir / f"dump{self.dumps}.json"
+        self.dumps += 1
+        self.send(f"at {at:.3f} dump {path}")
+        self.wait_for(path)
+        shown = {}
+        for line in path.read_text(encoding="utf-8").splitlines():
+            try:
+                entry = json.loads(line.rstrip(","))
+            except json.JSONDecodeError:
+                continue
+            if isinstance(entry, dict) and entry.get("active") and "text" in entry:
+                shown[entry["path"]] = entry["text"]
+        return shown
+
+    def finish(self):
+        self.process.stdin.close()
+        return self.process.wait(timeout=120)
+
+
+def number(labels, suffix):
+    for path, text in labels.items():
+        if path.endswith(suffix) and text.strip().isdigit():
+            return int(text)
+    raise RuntimeError(f"nothing shown at {suffix}")
+
+
+def solve_operation(labels):
+    a, b = number(labels, "frac1/numerador"), number(labels, "frac1/denominador")
+    c, d = number(labels, "frac2/numerador"), number(labels, "frac2/denominador")
+    sign = next(text for path, text in labels.items() if path.endswith("/signo"))
+    top = a * d + c * b if sign == "+" else a * d - c * b
+    common = math.gcd(top, b * d)
+    return top // common, b * d // common
+
+
+def answer(game, t, fraction):
+    def tap(path):
+        nonlocal t
+        t += 0.1
+        game.send(f"at {t:.3f} tapobj {path}")
+    tap("numeradorUser/background")
+    for digit in str(fraction[0]):
+        tap(f"Keypad/button{digit}")
+    tap("denominadorUser/background")
+    for digit in str(fraction[1]):
+        tap(f"Keypad/button{digit}")
+    tap("Keypad/buttonCheck")
+    return t
+
+
+def tour_kind(out, lang, kind, work):
+    game = Game(work / f"{lang}-{kind}", ["--seed", "3", "--kind", kind, "--variant", "0",
+                                          "--lang", lang])
+    prefix = out / f"{lang}-{kind.lower()}"
+    if kind == "SUMA_Y_RESTA":
+        game.screenshot(0.7, pathlib.Path(f"{prefix}-intro.png"))
+    # The hand is then on the demonstration's keys, clear of the texts.
+    game.screenshot(4.6, pathlib.Path(f"{prefix}-tutorial.png"))
+    game.send("at 4.7 tap 540 960")
+    game.screenshot(PLAYING_AT, pathlib.Path(f"{prefix}-playing.png"))
+    if kind == "SUMA_Y_RESTA":
+        tour_messages_and_end(game, prefix)
+    game.send(f"at {PLAYING_AT + 0.5:.3f} quit")
+    return game.finish()
+
+
+def tour_messages_and_end(game, prefix):
+    t = PLAYING_AT
+    for name in ("right", "combo"):
+        t = answer(game, t, solve_operation(game.labels(t)))
+        game.screenshot(t + 0.3, pathlib.Path(f"{prefix}-{name}.png"))
+        t += 1.3
+    t = answer(game, t, (1, 1))
+    game.screenshot(t + 0.3, pathlib.Path(f"{prefix}-wrong.png"))
+    game.screenshot(ENDS_AT + SETTLED, pathlib.Path(f"{prefix}-end-new-best.png"))
+    # Again, with no answer: the second finished activity is not a best and brings the prompt.
+    retry = ENDS_AT + SETTLED + 0.1
+    game.send(f"at {retry:.3f} tapobj endOfActivityDisplay/card/buttonRetry")
+    # The curtains, then the tutorial again: a few taps end it whenever it comes.
+    for delay in (3.5, 4.5, 5.5):
+        game.send(f"at {retry + delay:.3f} tap 540 960")
+    second_end = retry + 10 + ENDS_AT
+    game.screenshot(second_end, pathlib.Path(f"{prefix}-end-well-done.png"))
+    game.send(f"at {second_end + 0.1:.3f} tapobj endOfActivityDisplay/card/buttonMenu")
+    # Until the selector exists, the curtains open again on this scene, under the prompt.
+    game.screenshot(second_end + 4, pathlib.Path(f"{prefix}-review.png"))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=str(ROOT / "build" / "screens"))
+    parser.add_argument("languages", nargs="*", default=["fr", "ru", "cs"])
+    options = parser.parse_args()
+    if not BINARY.exists():
+        sys.exit(f"{BINARY} is missing: build the game first (./tools/build.sh)")
+    out = pathlib.Path(options.out)
+    out.mkdir(parents=True, exist_ok=True)
+    failures = 0
+    with tempfile.TemporaryDirectory(prefix="fraction-sprint-tour-") as work:
+        for lang in options.languages:
+            for kind in KINDS:
+                code = tour_kind(out, lang, kind, pathlib.Path(work))
+                if code != 0:
+                    print(f"{lang} {kind}: the game exited with {code}", file=sys.stderr)
+                    failures += 1
+    print(f"screens in {out}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
