@@ -132,6 +132,25 @@ TEST_F(EndAndReviewTest, EachAnswerClosesThePanelAndOnlyLaterLeavesTheQuestionOp
     EXPECT_EQ(Count("panel_close"), 4);
 }
 
+TEST_F(EndAndReviewTest, AnOrdinaryEndPlaysOnlyItsFadeInAndAfterNeverTheCountdownStops)
+{
+    FinishActivity();
+    EXPECT_TRUE(Display().normalScoreGO->ActiveSelf());
+    EXPECT_FALSE(Display().newScoreGO->ActiveSelf());
+    EXPECT_EQ(Count("end_fade_in"), 1);
+    EXPECT_EQ(Count("new_best"), 0);
+    AskReviewManager::CheckForOpenAskForReview();
+    game.Frames(60);
+    Answer("buttonNever");
+    const int restLeft = DataManager::RestLeftBeforeReview();
+    for (int finished = 2; finished <= 3; ++finished) {
+        Leave("buttonRetry");
+        FinishActivity();
+        EXPECT_FALSE(Display().showReview);
+    }
+    EXPECT_EQ(DataManager::RestLeftBeforeReview(), restLeft);
+}
+
 TEST_F(EndAndReviewTest, WhileThePanelIsHiddenItsButtonsTakeNoTaps)
 {
     Answer("buttonNever");
