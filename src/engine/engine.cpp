@@ -170,6 +170,20 @@ void Engine::Register(Component* component)
     components.push_back(component);
 }
 
+// Awake runs once per component; OnEnable once per activation, and not when Awake has just
+// deactivated its own object.
+void Engine::WakeAndEnable(Component& component)
+{
+    if (!component.awoken) {
+        component.awoken = true;
+        component.Awake();
+    }
+    if (component.enabledSelf && !component.enabledCalled && component.owner->ActiveInHierarchy()) {
+        component.enabledCalled = true;
+        component.OnEnable();
+    }
+}
+
 void Engine::ActivateComponents(GameObject& root)
 {
     ForEachInSubtree(root, [](GameObject& object) {
@@ -178,14 +192,7 @@ void Engine::ActivateComponents(GameObject& root)
             if (!object.ActiveInHierarchy()) {
                 return;
             }
-            if (!component->awoken) {
-                component->awoken = true;
-                component->Awake();
-            }
-            if (component->enabledSelf && !component->enabledCalled && object.ActiveInHierarchy()) {
-                component->enabledCalled = true;
-                component->OnEnable();
-            }
+            WakeAndEnable(*component);
         }
     });
 }
@@ -253,14 +260,7 @@ void Engine::ActivateScene(std::unique_ptr<Scene> scene)
         if (!object.ActiveInHierarchy()) {
             continue;
         }
-        if (!component->awoken) {
-            component->awoken = true;
-            component->Awake();
-        }
-        if (component->enabledSelf && !component->enabledCalled && object.ActiveInHierarchy()) {
-            component->enabledCalled = true;
-            component->OnEnable();
-        }
+        WakeAndEnable(*component);
     }
 }
 

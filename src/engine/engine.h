@@ -83,6 +83,7 @@ public:
     // Called by GameObject and Component.
     void Register(Component* component);
     void ActivateComponents(GameObject& root);
+    static void WakeAndEnable(Component& component);
     void DeactivateComponents(GameObject& root);
     void DestroyNow(GameObject* object);
 
