@@ -160,13 +160,13 @@ private:
     void BuildTitle()
     {
         // Two lines' height, so the longest titles wrap instead of shrinking out of reach.
-        GameObject* title = Box(Root(scene, "Title"), "exerciseTitleText", {40, 200, 1000, 160});
+        GameObject* title = Box(Root(scene, "Title"), "exerciseTitleText", {40, 185, 1000, 185});
         manager->exerciseTitleText = Styled(title, "", 64, kWhite, kBlue, 6);
         manager->exerciseTitleText->wrap = true;
         auto* slide = title->AddComponent<AnimRectTransformPositionPlayer>();
         slide->targetRT = &title->Transform();
         slide->startPos = {40, -160};
-        slide->endPos = {40, 200};
+        slide->endPos = {40, 185};
         slide->modifyY = true;
         slide->animSO = Anim("SlideIn");
         manager->titleAnimPlayer = slide;
