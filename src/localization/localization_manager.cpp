@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "engine/log.h"
 #include "localization/fuentes_idiomas_so.h"
+#include "localization/string_table_reader.h"
 
 #include <pugixml.hpp>
 #include <utf8proc.h>
@@ -19,10 +20,6 @@ namespace {
 
 constexpr const char* kStringTablePath = "Idiomas/LanguagesXML";
 constexpr const char* kFontTablePath = "Idiomas/FuentesIdiomas";
-constexpr const char* kEntryElement = "Cadena";
-// Whitespace inside an attribute is kept as written (a literal line feed stays a line feed, a
-// tab stays a tab); only the XML line-end rule still turns a written CR LF into one line feed.
-constexpr unsigned kParseFlags = pugi::parse_default & ~pugi::parse_wconv_attribute;
 
 struct Subscription {
     const void* target;
@@ -48,38 +45,6 @@ State& GetState()
 std::string ResourceFile(const std::string& path)
 {
     return GetState().assetsRoot + "/" + path + ".xml";
-}
-
-bool IsAccepted(const std::string& code)
-{
-    const auto& available = LocalizationManager::AvailableLanguages;
-    return code == LocalizationManager::KeyLanguage ||
-           std::find(available.begin(), available.end(), code) != available.end();
-}
-
-LocalizationString ReadEntry(const pugi::xml_node& element)
-{
-    LocalizationString entry;
-    for (const pugi::xml_attribute& attribute : element.attributes()) {
-        if (IsAccepted(attribute.name())) {
-            entry.Add(attribute.name(), attribute.value());
-        }
-    }
-    return entry;
-}
-
-std::vector<LocalizationString> ReadEntries(const pugi::xml_document& document)
-{
-    std::vector<LocalizationString> entries;
-    const std::string query = std::string("//") + kEntryElement;
-    for (const pugi::xpath_node& found : document.select_nodes(query.c_str())) {
-        entries.push_back(ReadEntry(found.node()));
-        if (!entries.back().Find(LocalizationManager::KeyLanguage)) {
-            engine::Log::Warning("string table entry " + std::to_string(entries.size()) +
-                                 " has no \"en\" text; lookups skip it");
-        }
-    }
-    return entries;
 }
 
 const std::vector<LocalizationString>& Table()
@@ -286,17 +251,8 @@ void LocalizationManager::Unsubscribe(const void* target)
 
 void LocalizationManager::Load(const std::string& path)
 {
-    auto& table = GetState().localizationStrings;
-    table.emplace();
-    const std::string file = ResourceFile(path);
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(file.c_str(), kParseFlags);
-    if (!parsed) {
-        engine::Log::Error("string table " + file + " could not be read (" + parsed.description() +
-                           "); texts stay in English");
-        return;
-    }
-    *table = ReadEntries(document);
+    GetState().localizationStrings =
+        StringTableReader::ReadFile(ResourceFile(path)).value_or(std::vector<LocalizationString>());
 }
 
 void LocalizationManager::Save(const std::string& path)
@@ -304,7 +260,7 @@ void LocalizationManager::Save(const std::string& path)
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("Cadenas");
     for (const LocalizationString& entry : Table()) {
-        pugi::xml_node element = root.append_child(kEntryElement);
+        pugi::xml_node element = root.append_child(StringTableReader::EntryElement);
         for (const auto& [code, text] : entry.localized) {
             element.append_attribute(code.c_str()).set_value(text.c_str());
         }

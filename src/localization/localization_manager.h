@@ -5,6 +5,7 @@
 
 #include "localization/localization_string.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,15 @@ public:
     static inline const std::string KeyLanguage = "en";
     static inline const std::vector<std::string> AvailableLanguages = {"es", "fr", "pt", "it",
                                                                        "de", "sv", "ru", "cs"};
+
+    // English or one of the available codes: what SetLanguage takes and a table entry keeps.
+    // Inline, so the string table reader can use it without linking the manager.
+    static bool IsAccepted(const std::string& code)
+    {
+        const auto& available = AvailableLanguages;
+        return code == KeyLanguage ||
+               std::find(available.begin(), available.end(), code) != available.end();
+    }
 
     // Resource paths are files "<root>/<path>.xml"; the root starts as the source assets folder.
     static void SetAssetsRoot(std::string root);
