@@ -59,6 +59,19 @@ protected:
         stage.ranges = *tuning->gameSettings.SettingsFor(kind);
     }
 
+    // Draws kDraws exercises from the seeded source and hands each expected answer to `check`,
+    // stopping at the first draw that fails an assertion.
+    template <class Stage, class Check> static void EveryDraw(Stage& stage, Check check)
+    {
+        engine::SeededRandomSource seeded(kSeed);
+        engine::RandomScope scope(seeded);
+        stage.Begin();
+        for (int draw = 0; draw < kDraws && !HasFatalFailure(); ++draw) {
+            stage.activity->SetNewActivity();
+            check(draw, stage.activity->numResult, stage.activity->denResult);
+        }
+    }
+
     static inline engine::AudioClip clip;
     static inline std::unique_ptr<GameTuning> tuning;
     static inline std::string loadError;
@@ -72,16 +85,10 @@ TEST_P(AuthoredOperationTest, EveryExpectedResultFitsTheAnswerBoxes)
     const ActivityKind kind = GetParam();
     ActivityStage<ActivityOperacion> stage(kind);
     UseAuthoredSettings(stage, kind);
-    engine::SeededRandomSource seeded(kSeed);
-    engine::RandomScope scope(seeded);
-    stage.Begin();
-    for (int draw = 0; draw < kDraws; ++draw) {
-        stage.activity->SetNewActivity();
-        const int num = stage.activity->numResult;
-        const int den = stage.activity->denResult;
+    EveryDraw(stage, [&](int draw, int num, int den) {
         ASSERT_TRUE(FitsAnswerBox(num) && FitsAnswerBox(den))
             << num << "/" << den << " at draw " << draw;
-    }
+    });
     EXPECT_TRUE(stage.log.Entries().empty()) << "e.g. a subtraction that could not be found";
 }
 
@@ -97,13 +104,7 @@ TEST_F(AuthoredTuningTest, EveryShownFractionHasAnotherOfEqualValueThatFits)
 {
     EquivalentFractionStage stage;
     UseAuthoredSettings(stage, ActivityKind::FRACCIONES_EQUIVALENTES);
-    engine::SeededRandomSource seeded(kSeed);
-    engine::RandomScope scope(seeded);
-    stage.Begin();
-    for (int draw = 0; draw < kDraws; ++draw) {
-        stage.activity->SetNewActivity();
-        const int num = stage.activity->numResult;
-        const int den = stage.activity->denResult;
+    EveryDraw(stage, [&](int draw, int num, int den) {
         ASSERT_GE(num, 1) << "at draw " << draw;
         ASSERT_GE(den, 1) << "at draw " << draw;
         // The reduced fraction when it differs from the shown one, else the double.
@@ -113,7 +114,7 @@ TEST_F(AuthoredTuningTest, EveryShownFractionHasAnotherOfEqualValueThatFits)
         const int otherDen = den * factor / common;
         ASSERT_TRUE(FitsAnswerBox(otherNum) && FitsAnswerBox(otherDen))
             << num << "/" << den << " needs " << otherNum << "/" << otherDen << " at draw " << draw;
-    }
+    });
     EXPECT_TRUE(stage.log.Entries().empty());
 }
 
@@ -121,20 +122,14 @@ TEST_F(AuthoredTuningTest, EverySimplificationHasAReducedAnswerThatFits)
 {
     ActivityStage<ActivitySimplifica> stage(ActivityKind::SIMPLIFICA);
     UseAuthoredSettings(stage, ActivityKind::SIMPLIFICA);
-    engine::SeededRandomSource seeded(kSeed);
-    engine::RandomScope scope(seeded);
-    stage.Begin();
-    for (int draw = 0; draw < kDraws; ++draw) {
-        stage.activity->SetNewActivity();
-        const int num = stage.activity->numResult;
-        const int den = stage.activity->denResult;
+    EveryDraw(stage, [&](int draw, int num, int den) {
         ASSERT_TRUE(FitsAnswerBox(num) && FitsAnswerBox(den))
             << num << "/" << den << " at draw " << draw;
         ASSERT_EQ(std::gcd(num, den), 1) << num << "/" << den << " is not the reduced answer";
         const int multiplier = stage.activity->lastMultiplier;
         ASSERT_EQ(stage.frac->numValue, num * multiplier) << "at draw " << draw;
         ASSERT_EQ(stage.frac->denValue, den * multiplier) << "at draw " << draw;
-    }
+    });
     EXPECT_TRUE(stage.log.Entries().empty());
 }
 
@@ -150,20 +145,14 @@ TEST_F(AuthoredTuningTest, EveryRepresentationFitsTheBarAndTheAnswerBoxes)
         bar->children.push_back(division);
     }
     stage.activity->fractionBar = bar;
-    engine::SeededRandomSource seeded(kSeed);
-    engine::RandomScope scope(seeded);
-    stage.Begin();
-    for (int draw = 0; draw < kDraws; ++draw) {
-        stage.activity->SetNewActivity();
-        const int num = stage.activity->numResult;
-        const int den = stage.activity->denResult;
+    EveryDraw(stage, [&](int draw, int num, int den) {
         ASSERT_NE(num, -1) << "no numerator could be drawn at draw " << draw;
         ASSERT_NE(den, -1) << "no denominator could be drawn at draw " << draw;
         ASSERT_TRUE(FitsAnswerBox(num) && FitsAnswerBox(den))
             << num << "/" << den << " at draw " << draw;
         ASSERT_LE(den, kBarDivisions) << "at draw " << draw;
         ASSERT_LE(num, den) << "more filled parts than divisions at draw " << draw;
-    }
+    });
     EXPECT_TRUE(stage.log.Entries().empty());
 }
 
