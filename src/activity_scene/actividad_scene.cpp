@@ -23,10 +23,8 @@
 #include "exercises/keyboard_activity_button.h"
 #include "exercises/keyboard_alternative_input.h"
 #include "exercises/number_selection.h"
-#include "localization/localization_manager.h"
 #include "presentation/anim_canvas_group_player.h"
 #include "presentation/anim_rect_transform_position_player.h"
-#include "presentation/anim_scale_player.h"
 #include "presentation/button_animated.h"
 #include "presentation/ui_builder.h"
 

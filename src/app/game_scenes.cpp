@@ -78,6 +78,7 @@ void CreateCurtainsManager(engine::Engine& engine, const GameTuning& tuning)
     manager->curtainOpenSound = tuning.FindAudioEffect("CurtainOpen");
     object->SetActive(true);
 }
+
 // Above the scenes, below the curtains: the prompt may open as a scene change starts.
 constexpr int kReviewDrawOrder = 900;
 
