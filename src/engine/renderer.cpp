@@ -201,12 +201,12 @@ TintedTexture Renderer::LoadSvg(std::string_view path, int pixelWidth, int pixel
 
 TintedTexture* Renderer::Svg(std::string_view path, int pixelWidth, int pixelHeight)
 {
-    auto found = svgs.find(std::make_tuple(path, pixelWidth, pixelHeight));
+    auto found = svgs.find(PathSizeLess::View(path, pixelWidth, pixelHeight));
     if (found == svgs.end()) {
         if (failedSvgs.contains(path)) {
             return nullptr;
         }
-        found = svgs.emplace(std::make_tuple(std::string(path), pixelWidth, pixelHeight),
+        found = svgs.emplace(PathSizeKey{std::string(path), pixelWidth, pixelHeight},
                              LoadSvg(path, pixelWidth, pixelHeight))
                     .first;
     }

@@ -8,6 +8,7 @@
 
 #include "engine/glyph_cache.h"
 #include "engine/image.h"
+#include "engine/path_size_key.h"
 #include "engine/scene_walker.h"
 #include "engine/sdl_handles.h"
 #include "engine/tinted_texture.h"
@@ -78,7 +79,6 @@ public:
     unsigned Id() const { return id; }
 
 private:
-    using SizeKey = std::tuple<std::string, int, int>;
     using ShapeKey = std::tuple<ImageShape, int, int, int, int>;
 
     // Reads and closes the source; none when it is absent or not a picture.
@@ -97,7 +97,7 @@ private:
     int texturesCreated = 0;
     int modulatedCopies = 0;
     SceneWalker walker;
-    std::map<SizeKey, TintedTexture, std::less<>> svgs;
+    std::map<PathSizeKey, TintedTexture, PathSizeLess> svgs;
     std::set<std::string, std::less<>> failedSvgs;
     std::map<ShapeKey, TintedTexture> shapes;
     std::map<TTF_Font*, std::unique_ptr<GlyphCache>> glyphCaches;

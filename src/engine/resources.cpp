@@ -62,7 +62,7 @@ std::optional<std::string> Resources::ReadText(std::string_view relative) const
 
 TTF_Font* Resources::Font(std::string_view relative, int size, int outline)
 {
-    if (auto found = fonts.find(std::make_tuple(relative, size, outline)); found != fonts.end()) {
+    if (auto found = fonts.find(PathSizeLess::View(relative, size, outline)); found != fonts.end()) {
         return found->second.get();
     }
     const std::string path = PathOf(relative);
@@ -78,7 +78,7 @@ TTF_Font* Resources::Font(std::string_view relative, int size, int outline)
     if (font && outline > 0) {
         TTF_SetFontOutline(font, outline);
     }
-    fonts[std::make_tuple(std::string(relative), size, outline)].reset(font);
+    fonts[PathSizeKey{std::string(relative), size, outline}].reset(font);
     return font;
 }
 

@@ -4,6 +4,8 @@
 // TTF_Quit, so the Resources object dies before the font library is shut down.
 #pragma once
 
+#include "engine/path_size_key.h"
+
 #include <SDL_ttf.h>
 
 #include <map>
@@ -11,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 
 namespace engine {
 
@@ -33,10 +34,8 @@ private:
     struct FontCloser {
         void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
     };
-    using FontKey = std::tuple<std::string, int, int>;
-
     std::string root;
-    std::map<FontKey, std::unique_ptr<TTF_Font, FontCloser>, std::less<>> fonts;
+    std::map<PathSizeKey, std::unique_ptr<TTF_Font, FontCloser>, PathSizeLess> fonts;
 };
 
 } // namespace engine

@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-class AnimationSO;
+struct AnimationSO;
 class ButtonAnimated;
 
 class UiBuilder {
