@@ -459,8 +459,8 @@ private:
         Words(Box(display->normalScoreGO, "text", {0, 0, 800, 140}), "Well done!", kBold, 64, kInk);
         TextButton(card, "buttonMenu", {60, 720, 360, 200}, "Menu", kBlue,
                    [display] { display->B_Menu(); });
-        TextButton(card, "buttonRetry", {460, 720, 360, 200}, "Play again",
-                   kGreen, [display] { display->B_Retry(); });
+        TextButton(card, "buttonRetry", {460, 720, 360, 200}, "Play again", kGreen,
+                   [display] { display->B_Retry(); });
         display->fadeIn = tuning.FindAudioEffect("EndFadeIn");
         display->newScoreEffect = tuning.FindAudioEffect("NewBestScore");
         display->_animator = PanelAnimator(root, group, 0.5f, 0.4f);

@@ -62,7 +62,8 @@ std::optional<std::string> Resources::ReadText(std::string_view relative) const
 
 TTF_Font* Resources::Font(std::string_view relative, int size, int outline)
 {
-    if (auto found = fonts.find(PathSizeLess::View(relative, size, outline)); found != fonts.end()) {
+    if (auto found = fonts.find(PathSizeLess::View(relative, size, outline));
+        found != fonts.end()) {
         return found->second.get();
     }
     const std::string path = PathOf(relative);

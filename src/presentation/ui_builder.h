@@ -52,8 +52,8 @@ public:
     static engine::TextLabel* Words(engine::GameObject* object, const char* english,
                                     const char* latin, int size, engine::Color color);
     static engine::StyledTextLabel* StyledWords(engine::GameObject* object, const char* english,
-                                                int size, engine::Color fill,
-                                                engine::Color outline, int outlineWidth);
+                                                int size, engine::Color fill, engine::Color outline,
+                                                int outlineWidth);
 
     // The object becomes a button that shrinks while pressed and fires on a clean tap.
     ButtonAnimated* Button(engine::GameObject* object, std::function<void()> onClick) const;

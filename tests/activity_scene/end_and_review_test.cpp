@@ -68,7 +68,8 @@ protected:
     engine::PlatformScope platformScope;
 };
 
-TEST_F(EndAndReviewTest, ThePromptIsDueAtTheSecondFifthAndEighthFinishedActivityButRetryNeverShowsIt)
+TEST_F(EndAndReviewTest,
+       ThePromptIsDueAtTheSecondFifthAndEighthFinishedActivityButRetryNeverShowsIt)
 {
     std::vector<int> due;
     for (int finished = 1; finished <= 8; ++finished) {
@@ -106,9 +107,9 @@ struct AnswerCase {
 
 TEST_F(EndAndReviewTest, EachAnswerClosesThePanelAndOnlyLaterLeavesTheQuestionOpen)
 {
-    for (const AnswerCase c : {AnswerCase{"buttonLater", true, false},
-                               AnswerCase{"buttonNever", false, false},
-                               AnswerCase{"buttonYes", false, true}}) {
+    for (const AnswerCase c :
+         {AnswerCase{"buttonLater", true, false}, AnswerCase{"buttonNever", false, false},
+          AnswerCase{"buttonYes", false, true}}) {
         SCOPED_TRACE(c.button);
         DataManager::SetCanBeAskedForReview(true);
         platform = engine::RecordingPlatform();
