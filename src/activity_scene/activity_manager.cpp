@@ -39,7 +39,7 @@ void ActivityManager::Awake()
     if (timerDisplay) {
         timerDisplay->SetEnabled(DataManager::ShowActivityTimer());
     }
-    instance_ = this;
+    SetInstance(this);
     DisableAllActivities();
     SetInputBlockerStatus(true);
     allEditableNumbers.clear();
@@ -49,8 +49,8 @@ void ActivityManager::Awake()
 
 void ActivityManager::OnDestroy()
 {
-    if (instance_ == this) {
-        instance_ = nullptr;
+    if (ActivityController::Instance() == this) {
+        SetInstance(nullptr);
     }
 }
 
@@ -228,6 +228,27 @@ void ActivityManager::SetInputBlockerStatus(bool status)
 {
     keyboardAlternativeInput->SetButtonsInteractibility(!status);
     engine::SetActiveIfPresent(inputBlockerGO, status);
+}
+
+void ActivityManager::ShowTimeLeft(std::string_view text)
+{
+    if (timerDisplay) {
+        timerDisplay->SetText(text);
+    }
+}
+
+void ActivityManager::SetScoreUIValue(int score)
+{
+    if (scoreUIController) {
+        scoreUIController->SetScoreUIValue(score);
+    }
+}
+
+void ActivityManager::GivePointsAnim(int newTotalScore, int scoreToAdd)
+{
+    if (scoreUIController) {
+        scoreUIController->GivePointsAnim(newTotalScore, scoreToAdd);
+    }
 }
 
 void ActivityManager::UpdateSkipsUI()

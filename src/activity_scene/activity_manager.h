@@ -10,6 +10,7 @@
 #include "engine/image.h"
 #include "engine/styled_text_label.h"
 #include "engine/text_label.h"
+#include "exercises/activity_controller.h"
 #include "exercises/activity_kind.h"
 #include "exercises/keypad_inputs.h"
 
@@ -27,7 +28,7 @@ class NumberSelection;
 class ScoreUIController;
 struct GameSettingsSO;
 
-class ActivityManager : public engine::Component {
+class ActivityManager : public engine::Component, public ActivityController {
 public:
     const ActivitySettings* actSettingsSO = nullptr;
     const GameSettingsSO* gameSettingsSO = nullptr;
@@ -78,21 +79,35 @@ public:
     ActivityGeneric* current_activity = nullptr;
 
     // The scene's controller, or none outside the scene.
-    static ActivityManager* Instance() { return instance_; }
+    static ActivityManager* Instance()
+    {
+        return dynamic_cast<ActivityManager*>(ActivityController::Instance());
+    }
 
-    void SetInputBlockerStatus(bool status);
+    void SetInputBlockerStatus(bool status) override;
     void B_InputBlocker();
-    void UpdateSkipsUI();
+    void UpdateSkipsUI() override;
     void TutorialAsEnded();
     void DisableAllActivities();
     void SetActivityKind();
-    void SubscribeEditableNumbersChannel(NumberSelection* ns);
-    void NewEditableNumberSelected(NumberSelection* ns);
-    void DeselectAllEditableNumbers();
-    void KeypadInput(KeypadInputs input);
+    void SubscribeEditableNumbersChannel(NumberSelection* ns) override;
+    void NewEditableNumberSelected(NumberSelection* ns) override;
+    void DeselectAllEditableNumbers() override;
+    void KeypadInput(KeypadInputs input) override;
     bool isActivityEnded() const;
-    void ActivityIsEnded();
+    void ActivityIsEnded() override;
     void B_BackButtonPressed();
+
+    // What the activities read through their controller interface.
+    const GameSettingsSO& GameSettings() const override { return *gameSettingsSO; }
+    const ActivitySettings& CurrentSettings() const override { return *actSettingsSO; }
+    GameStatus& Status() const override { return *gameStatusSO; }
+    NumberSelection* SelectedNumber() const override { return selectedNumber; }
+    void ShowTimeLeft(std::string_view text) override;
+    void SetScoreUIValue(int score) override;
+    void GivePointsAnim(int newTotalScore, int scoreToAdd) override;
+    const AudioEffectSO* RightFractionSound() const override { return rightFractionSound; }
+    const AudioEffectSO* WrongFractionSound() const override { return wrongFractionSound; }
 
 protected:
     void Awake() override;
@@ -104,6 +119,4 @@ private:
     engine::Routine C_ShowTutorial();
     engine::GameObject* TutorialFor(ActivityKind kind) const;
     std::string EventSuffix() const;
-
-    static inline ActivityManager* instance_ = nullptr;
 };

@@ -6,8 +6,9 @@
 #include "engine/component.h"
 #include "engine/fade_group.h"
 #include "engine/text_label.h"
+#include "exercises/activity_messages.h"
 
-class ActivityMessagesController : public engine::Component {
+class ActivityMessagesController : public engine::Component, public ActivityMessages {
 public:
     engine::Animator* _animator = nullptr;
     engine::GameObject* rightMessageGO = nullptr;
@@ -22,11 +23,11 @@ public:
     engine::FadeGroup* comboCountCG = nullptr;
 
     void ShowMessageRight();
-    void ShowMessageRightWithScore(int baseScore, int comboCount);
-    void ShowMessageWrong(float time);
-    void ShowMessageSimplificaMas();
+    void ShowMessageRightWithScore(int baseScore, int comboCount) override;
+    void ShowMessageWrong(float time) override;
+    void ShowMessageSimplificaMas() override;
     void DeactivateAllMessages();
-    void HideMessages();
+    void HideMessages() override;
 
     // The default text of a single-precision number: 3 gives "3", 2.5 gives "2.5".
     static std::string FloatText(float value);

@@ -1,7 +1,7 @@
 #include "exercises/activity_fill_fractions.h"
 
-#include "activity_scene/activity_manager.h"
 #include "engine/log.h"
+#include "exercises/activity_controller.h"
 #include "exercises/number_selection.h"
 
 #include <cmath>
@@ -73,14 +73,14 @@ void ActivityFillFractions::Incorrect(std::optional<bool> num, std::optional<boo
 
 void ActivityFillFractions::AddNumber(int number)
 {
-    if (NumberSelection* box = activity_manager->selectedNumber) {
+    if (NumberSelection* box = activity_manager->SelectedNumber()) {
         box->AddNumber(number);
     }
 }
 
 void ActivityFillFractions::CleanSelectedNumber()
 {
-    if (NumberSelection* box = activity_manager->selectedNumber) {
+    if (NumberSelection* box = activity_manager->SelectedNumber()) {
         box->RemoveNumber();
     }
 }

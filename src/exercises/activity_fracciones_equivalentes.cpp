@@ -1,7 +1,7 @@
 #include "exercises/activity_fracciones_equivalentes.h"
 
-#include "activity_scene/activity_manager.h"
 #include "engine/log.h"
+#include "exercises/activity_controller.h"
 #include "exercises/activity_settings.h"
 #include "exercises/fraccion_modelo.h"
 #include "exercises/number_selection.h"
@@ -9,7 +9,7 @@
 void ActivityFraccionesEquivalentes::StartGame()
 {
     ActivityFillFractions::StartGame();
-    const ActivitySettings& ranges = *activity_manager->actSettingsSO;
+    const ActivitySettings& ranges = activity_manager->CurrentSettings();
     fraction->minNum = ranges.minNum;
     fraction->maxNum = ranges.maxNum;
     fraction->minDen = ranges.minDen;

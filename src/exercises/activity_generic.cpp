@@ -1,11 +1,10 @@
 #include "exercises/activity_generic.h"
 
-#include "activity_scene/activity_manager.h"
-#include "activity_scene/activity_messages_controller.h"
-#include "activity_scene/score_ui_controller.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/time.h"
+#include "exercises/activity_controller.h"
+#include "exercises/activity_messages.h"
 #include "exercises/activity_settings.h"
 #include "exercises/game_settings_so.h"
 #include "exercises/game_status.h"
@@ -40,8 +39,8 @@ static_assert(kKeyHandlers.size() == static_cast<std::size_t>(KeypadInputs::SKIP
 
 void ActivityGeneric::Awake()
 {
-    activity_manager = ActivityManager::Instance();
-    activity_variant = activity_manager->gameStatusSO->variant_selected;
+    activity_manager = ActivityController::Instance();
+    activity_variant = activity_manager->Status().variant_selected;
     endOfActivity = false;
     comboCount = 0;
     rightsCount = 0;
@@ -52,15 +51,13 @@ void ActivityGeneric::StartGame()
     SetMaxTime();
     timer = maxTime;
     currentScore = 0;
-    if (ScoreUIController* score = activity_manager->scoreUIController) {
-        score->SetScoreUIValue(0);
-    }
+    activity_manager->SetScoreUIValue(0);
     StartRoutine(TimerLoop());
 }
 
 void ActivityGeneric::SetMaxTime()
 {
-    const ActivitySettings& settings = *activity_manager->actSettingsSO;
+    const ActivitySettings& settings = activity_manager->CurrentSettings();
     if (activity_variant == 0) {
         maxTime = static_cast<float>(settings.gameTimeV1);
     }
@@ -100,16 +97,12 @@ void ActivityGeneric::CountDownOneFrame()
 // Written every frame, so it goes through a stack buffer and allocates nothing.
 void ActivityGeneric::ShowTimeLeft() const
 {
-    engine::TextLabel* label = activity_manager->timerDisplay;
-    if (!label) {
-        return;
-    }
     const int minutes = static_cast<int>(timer / 60);
     const int seconds = static_cast<int>(std::fmod(timer, 60.0f));
     char buffer[32];
     const int length = std::snprintf(buffer, sizeof(buffer), "0%d:%s%d", minutes,
                                      seconds < 10 ? "0" : "", seconds);
-    label->SetText(std::string_view(buffer, static_cast<std::size_t>(length)));
+    activity_manager->ShowTimeLeft(std::string_view(buffer, static_cast<std::size_t>(length)));
 }
 
 void ActivityGeneric::HandleInput(KeypadInputs input)
@@ -122,7 +115,7 @@ void ActivityGeneric::HandleInput(KeypadInputs input)
 
 void ActivityGeneric::KeyInputSkip()
 {
-    GameStatus& status = *activity_manager->gameStatusSO;
+    GameStatus& status = activity_manager->Status();
     if (status.currentSkipsLeft <= 0) {
         return;
     }
@@ -138,7 +131,7 @@ void ActivityGeneric::Correct()
 
 void ActivityGeneric::Acierto()
 {
-    AudioManager::PlayEffect(activity_manager->rightFractionSound);
+    AudioManager::PlayEffect(activity_manager->RightFractionSound());
     StartRoutine(C_AciertoAnim());
 }
 
@@ -147,12 +140,10 @@ engine::Routine ActivityGeneric::C_AciertoAnim()
     activity_manager->SetInputBlockerStatus(true);
     ++comboCount;
     ++rightsCount;
-    const int pointsPerRight = activity_manager->gameSettingsSO->pointsPerRight;
+    const int pointsPerRight = activity_manager->GameSettings().pointsPerRight;
     const int points = comboCount * pointsPerRight;
     currentScore += points;
-    if (ScoreUIController* score = activity_manager->scoreUIController) {
-        score->GivePointsAnim(currentScore, points);
-    }
+    activity_manager->GivePointsAnim(currentScore, points);
     if (activityMessagesController) {
         activityMessagesController->ShowMessageRightWithScore(pointsPerRight, comboCount);
     }
@@ -166,7 +157,7 @@ engine::Routine ActivityGeneric::C_AciertoAnim()
 
 void ActivityGeneric::Fallo(std::optional<bool> num, std::optional<bool> denom)
 {
-    AudioManager::PlayEffect(activity_manager->wrongFractionSound);
+    AudioManager::PlayEffect(activity_manager->WrongFractionSound());
     StartRoutine(C_FalloAnim(num, denom));
 }
 

@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-class ActivityManager;
-class ActivityMessagesController;
+class ActivityController;
+class ActivityMessages;
 
 class ActivityGeneric : public engine::Component {
 public:
@@ -26,10 +26,10 @@ public:
     int32_t comboCount = 0;
     int32_t rightsCount = 0;
     int32_t activity_variant = 0;
-    ActivityManager* activity_manager = nullptr;
+    ActivityController* activity_manager = nullptr;
     Ejercicio ejercicio;
     // Optional: every message is skipped when the scene has no panel.
-    ActivityMessagesController* activityMessagesController = nullptr;
+    ActivityMessages* activityMessagesController = nullptr;
 
     virtual void StartGame();
     virtual void KeyInputZero() = 0;

@@ -1,8 +1,8 @@
 #include "exercises/activity_operacion.h"
 
-#include "activity_scene/activity_manager.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "exercises/activity_controller.h"
 #include "exercises/activity_settings.h"
 #include "exercises/activity_so.h"
 #include "exercises/fraccion_modelo.h"
@@ -23,12 +23,12 @@ void ActivityOperacion::Awake()
 
 ActivityKind ActivityOperacion::Kind() const
 {
-    return activity_manager->gameStatusSO->activity_selected->activity_type;
+    return activity_manager->Status().activity_selected->activity_type;
 }
 
 void ActivityOperacion::SetOperationSymbol()
 {
-    const GameSettingsSO& settings = *activity_manager->gameSettingsSO;
+    const GameSettingsSO& settings = activity_manager->GameSettings();
     switch (Kind()) {
     case ActivityKind::MULTIPLICA:
         signo->SetText(settings.multSign);
@@ -44,7 +44,7 @@ void ActivityOperacion::SetOperationSymbol()
 
 void ActivityOperacion::StartGame()
 {
-    differentDenom = activity_manager->gameStatusSO->suma_y_resta_DD;
+    differentDenom = activity_manager->Status().suma_y_resta_DD;
     ActivityFillFractions::StartGame();
     numResult = 0;
     denResult = 0;
@@ -71,12 +71,12 @@ void ActivityOperacion::SetAndCalculateFraction()
 {
     frac1->Clear();
     frac2->Clear();
-    const ActivitySettings& ranges = *activity_manager->actSettingsSO;
+    const ActivitySettings& ranges = activity_manager->CurrentSettings();
     minNum = ranges.minNum;
     maxNum = ranges.maxNum;
     minDen = ranges.minDen;
     maxDen = ranges.maxDen;
-    const GameSettingsSO& settings = *activity_manager->gameSettingsSO;
+    const GameSettingsSO& settings = activity_manager->GameSettings();
     switch (Kind()) {
     case ActivityKind::SUMA_Y_RESTA:
     case ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM:
@@ -110,7 +110,7 @@ void ActivityOperacion::SetSumaOrResta()
         SetFraccionResta();
     }
     // Asked again: a subtraction that cannot be found falls back to an addition.
-    const GameSettingsSO& settings = *activity_manager->gameSettingsSO;
+    const GameSettingsSO& settings = activity_manager->GameSettings();
     if (esSuma) {
         signo->SetText(settings.sumaSign);
         CalcularSuma();

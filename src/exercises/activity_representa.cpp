@@ -1,6 +1,6 @@
 #include "exercises/activity_representa.h"
 
-#include "activity_scene/activity_manager.h"
+#include "exercises/activity_controller.h"
 #include "exercises/activity_settings.h"
 #include "exercises/bar_divisions_manager.h"
 #include "exercises/game_settings_so.h"
@@ -9,7 +9,7 @@
 
 const ActivitySettings& ActivityRepresenta::Settings() const
 {
-    return activity_manager->gameSettingsSO->representActivitySettings;
+    return activity_manager->GameSettings().representActivitySettings;
 }
 
 void ActivityRepresenta::StartGame()

@@ -1,9 +1,9 @@
 #include "exercises/activity_simplifica.h"
 
-#include "activity_scene/activity_manager.h"
-#include "activity_scene/activity_messages_controller.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "exercises/activity_controller.h"
+#include "exercises/activity_messages.h"
 #include "exercises/fraccion_modelo.h"
 #include "exercises/number_selection.h"
 

@@ -1,6 +1,6 @@
 #include "exercises/keyboard_activity_button.h"
 
-#include "activity_scene/activity_manager.h"
+#include "exercises/activity_controller.h"
 #include "presentation/audio_manager.h"
 
 void KeyboardActivityButton::B_KeyPressed()
@@ -11,7 +11,7 @@ void KeyboardActivityButton::B_KeyPressed()
     else {
         AudioManager::PlayButtonForwardEffect();
     }
-    if (ActivityManager* manager = ActivityManager::Instance()) {
+    if (ActivityController* manager = ActivityController::Instance()) {
         manager->KeypadInput(key);
     }
 }

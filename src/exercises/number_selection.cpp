@@ -1,7 +1,7 @@
 #include "exercises/number_selection.h"
 
-#include "activity_scene/activity_manager.h"
 #include "engine/log.h"
+#include "exercises/activity_controller.h"
 #include "presentation/audio_manager.h"
 
 #include <charconv>
@@ -23,7 +23,7 @@ void NumberSelection::Awake()
     background->color = nonSelected;
     border->color = nonSelected;
     if (!act_manager) {
-        act_manager = ActivityManager::Instance();
+        act_manager = ActivityController::Instance();
         if (act_manager) {
             act_manager->SubscribeEditableNumbersChannel(this);
         }

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-class ActivityManager;
+class ActivityController;
 class Player;
 
 class NumberSelection : public engine::Component,
@@ -30,8 +30,8 @@ public:
     bool markedAsWrong = false;
     // Position in the scene controller's list of boxes.
     int32_t id = 0;
-    // The single-player controller; taken from ActivityManager::Instance() when left unset.
-    ActivityManager* act_manager = nullptr;
+    // The single-player controller; taken from ActivityController::Instance() when left unset.
+    ActivityController* act_manager = nullptr;
     // The two-player side the box belongs to, or none.
     Player* owner = nullptr;
 
