@@ -306,6 +306,17 @@ bool ActivityManager::isActivityEnded() const
     return ActivityGeneric::endOfActivity;
 }
 
+// An abandoned run ends here: its countdown must not reach zero behind the closing curtains and
+// store or report a score the player walked away from.
+void ActivityManager::StopTheRun()
+{
+    SetInputBlockerStatus(true);
+    StopAllRoutines();
+    if (current_activity) {
+        current_activity->StopAllRoutines();
+    }
+}
+
 void ActivityManager::ActivityIsEnded()
 {
     const ActivitySO* selected = gameStatusSO->activity_selected;
@@ -321,9 +332,12 @@ void ActivityManager::ActivityIsEnded()
 
 void ActivityManager::B_BackButtonPressed()
 {
+    // A second tap while the curtains already move must not abandon the run twice.
+    if (!CurtainsManager::CanLoadScene(GetEngine(), kSelectorScene)) {
+        return;
+    }
     AnalyticsManager::SendAction(GameAnalyticScene::activity, "Abandon_" + EventSuffix());
     AudioManager::PlayButtonBackEffect();
-    engine::Engine* engine = &GetEngine();
-    CurtainsManager::ChangeScene([engine] { engine->LoadScene("ActivitySelector"); },
-                                 TypeOfCourtains::LEFT_RIGHT, 0.5f);
+    StopTheRun();
+    CurtainsManager::LoadScene(GetEngine(), kSelectorScene, TypeOfCourtains::LEFT_RIGHT, 0.5f);
 }

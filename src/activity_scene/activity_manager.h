@@ -78,6 +78,8 @@ public:
     NumberSelection* selectedNumber = nullptr;
     ActivityGeneric* current_activity = nullptr;
 
+    static constexpr const char* kSelectorScene = "ActivitySelector";
+
     // The scene's controller, or none outside the scene.
     static ActivityManager* Instance()
     {
@@ -119,4 +121,5 @@ private:
     engine::Routine C_ShowTutorial();
     engine::GameObject* TutorialFor(ActivityKind kind) const;
     std::string EventSuffix() const;
+    void StopTheRun();
 };

@@ -1,5 +1,6 @@
 #include "activity_scene/end_of_activity_display.h"
 
+#include "activity_scene/activity_manager.h"
 #include "data/data_manager.h"
 #include "engine/engine.h"
 #include "presentation/audio_manager.h"
@@ -64,18 +65,19 @@ void EndOfActivityDisplay::Hide()
 
 void EndOfActivityDisplay::B_Menu()
 {
+    // A second tap while the curtains move would offer the review again.
+    if (!CurtainsManager::CanLoadScene(GetEngine(), ActivityManager::kSelectorScene)) {
+        return;
+    }
     AudioManager::PlayButtonForwardEffect();
     if (showReview) {
         AskReviewManager::CheckForOpenAskForReview();
     }
-    engine::Engine* engine = &GetEngine();
-    CurtainsManager::ChangeScene([engine] { engine->LoadScene("ActivitySelector"); },
-                                 TypeOfCourtains::LEFT_RIGHT, 0.5f);
+    CurtainsManager::LoadScene(GetEngine(), ActivityManager::kSelectorScene,
+                               TypeOfCourtains::LEFT_RIGHT, 0.5f);
 }
 
 void EndOfActivityDisplay::B_Retry()
 {
-    engine::Engine* engine = &GetEngine();
-    CurtainsManager::ChangeScene([engine] { engine->LoadScene("Actividad"); },
-                                 TypeOfCourtains::LEFT_RIGHT, 0.5f);
+    CurtainsManager::LoadScene(GetEngine(), "Actividad", TypeOfCourtains::LEFT_RIGHT, 0.5f);
 }

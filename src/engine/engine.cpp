@@ -57,19 +57,25 @@ bool Engine::HasScene(const std::string& name) const
     return builders.contains(name);
 }
 
+bool Engine::CheckSceneRegistered(const std::string& name) const
+{
+    if (HasScene(name)) {
+        return true;
+    }
+    Log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
+    return false;
+}
+
 void Engine::LoadScene(const std::string& name)
 {
-    if (!HasScene(name)) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
-        return;
+    if (CheckSceneRegistered(name)) {
+        pendingLoad = name;
     }
-    pendingLoad = name;
 }
 
 std::shared_ptr<AsyncSceneLoad> Engine::LoadSceneAsync(const std::string& name)
 {
-    if (!HasScene(name)) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
+    if (!CheckSceneRegistered(name)) {
         return nullptr;
     }
     auto load = std::make_shared<AsyncSceneLoad>();
@@ -80,11 +86,9 @@ std::shared_ptr<AsyncSceneLoad> Engine::LoadSceneAsync(const std::string& name)
 
 void Engine::LoadSceneNow(const std::string& name)
 {
-    if (!HasScene(name)) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
-        return;
+    if (CheckSceneRegistered(name)) {
+        ActivateScene(BuildScene(name));
     }
-    ActivateScene(BuildScene(name));
 }
 
 namespace {

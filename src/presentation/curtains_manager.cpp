@@ -61,25 +61,52 @@ void CurtainsManager::OnDestroy()
     }
 }
 
-void CurtainsManager::ActivateCurtainsAndDo(ActionWhenClosedDelegate action,
+bool CurtainsManager::ActivateCurtainsAndDo(ActionWhenClosedDelegate action,
                                             TypeOfCourtains newCurtainType, float waitBeforeOpen)
 {
-    if (openingCurtains) {
-        return;
+    if (!Idle()) {
+        return false;
     }
     typeOfCourtains = newCurtainType;
     StartRoutine(CloseCourtains(std::move(action), waitBeforeOpen));
+    return true;
 }
 
-void CurtainsManager::ChangeScene(ActionWhenClosedDelegate action, TypeOfCourtains type,
+bool CurtainsManager::Idle() const
+{
+    return !openingCurtains && !(loadingCanvas && loadingCanvas->ActiveSelf());
+}
+
+bool CurtainsManager::AcceptsRequests()
+{
+    return !s_curtainsManager || s_curtainsManager->Idle();
+}
+
+bool CurtainsManager::ChangeScene(ActionWhenClosedDelegate action, TypeOfCourtains type,
                                   float waitBeforeOpen)
 {
     if (s_curtainsManager) {
-        s_curtainsManager->ActivateCurtainsAndDo(std::move(action), type, waitBeforeOpen);
+        return s_curtainsManager->ActivateCurtainsAndDo(std::move(action), type, waitBeforeOpen);
     }
-    else if (action) {
+    if (action) {
         action();
     }
+    return true;
+}
+
+bool CurtainsManager::CanLoadScene(engine::Engine& engine, const std::string& name)
+{
+    return engine.CheckSceneRegistered(name) && AcceptsRequests();
+}
+
+bool CurtainsManager::LoadScene(engine::Engine& engine, const std::string& name,
+                                TypeOfCourtains type, float waitBeforeOpen)
+{
+    if (!CanLoadScene(engine, name)) {
+        return false;
+    }
+    engine::Engine* target = &engine;
+    return ChangeScene([target, name] { target->LoadScene(name); }, type, waitBeforeOpen);
 }
 
 void CurtainsManager::OpenCurtains()

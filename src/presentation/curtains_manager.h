@@ -17,11 +17,13 @@
 #include "presentation/type_of_courtains.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
+class Engine;
 class Image;
-}
+} // namespace engine
 
 using ActionWhenClosedDelegate = std::function<void()>;
 
@@ -40,17 +42,30 @@ public:
     static inline CurtainsManager* s_curtainsManager = nullptr;
     static CurtainsManager* Instance() { return s_curtainsManager; }
 
-    // Ignored while a transition is closing or closed (the action is not run then).
-    void ActivateCurtainsAndDo(ActionWhenClosedDelegate action, TypeOfCourtains newCurtainType,
+    // Refused, and the action never run, until the curtains are idle again: a request while the
+    // strips still move would share their counters with the running motion and leave the layer
+    // up for good. True when the request was taken.
+    bool ActivateCurtainsAndDo(ActionWhenClosedDelegate action, TypeOfCourtains newCurtainType,
                                float waitBeforeOpen);
     void OpenCurtains();
     // Whether the curtain layer is shown: from the start of a closing to the end of its opening.
     static bool AreCurtainsCurrentlyActive();
 
+    // Whether a change of scene would be taken now: no manager, or curtains at rest. Callers
+    // ask before doing what belongs to the change (a sound, an event), so a refused tap does
+    // nothing at all.
+    static bool AcceptsRequests();
     // The scene changes of the game go through here: behind the curtains when a manager is
-    // up, directly otherwise (a scene run on its own, as in tests and the harness).
-    static void ChangeScene(ActionWhenClosedDelegate action, TypeOfCourtains type,
+    // up, directly otherwise (a scene run on its own, as in tests and the harness). False when
+    // refused.
+    static bool ChangeScene(ActionWhenClosedDelegate action, TypeOfCourtains type,
                             float waitBeforeOpen);
+    // Whether the scene `name` can be loaded now: it exists (an unknown one is logged, and the
+    // screen stays as it is and usable) and the curtains take requests.
+    static bool CanLoadScene(engine::Engine& engine, const std::string& name);
+    // Loads the scene behind the curtains; false when refused.
+    static bool LoadScene(engine::Engine& engine, const std::string& name, TypeOfCourtains type,
+                          float waitBeforeOpen);
 
     // Hooks for authored animation events.
     void animCurtainsAreClosed() { curtainsAreClosed = true; }
@@ -87,6 +102,7 @@ private:
     void SetStripPosition(int index, engine::Vector2 position);
     void ShowStripIfCounted(int index);
     void SetLayerShown(bool shown);
+    bool Idle() const;
     // The layer's rectangle in its y-up space: lower-left corner relative to the pivot, size.
     engine::Rect LayerRect() const;
 

@@ -40,6 +40,10 @@ ActividadHarness::ActividadHarness(ActividadOptions options)
     engine = std::make_unique<engine::Engine>();
     GameScenes::CreateManagers(*engine, *tuning);
     GameScenes::Register(*engine, *tuning, status);
+    // Until the selector exists, an empty stand-in lets the ways out of the activity be played.
+    if (!engine->HasScene(ActivityManager::kSelectorScene)) {
+        engine->RegisterScene(ActivityManager::kSelectorScene, [](engine::Scene&) {});
+    }
     engine->LoadSceneNow("Actividad");
 }
 

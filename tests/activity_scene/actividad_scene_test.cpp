@@ -227,19 +227,22 @@ TEST(ActividadSceneTest, AVariantOtherThanZeroOrOneHasNoCountdownAndEndsAtOnce)
     EXPECT_TRUE(ActivityGeneric::endOfActivity);
 }
 
-TEST(ActividadSceneTest, TheBackButtonSendsTheAbandonEventAndAnUnknownSceneLeavesTheGameWhereItIs)
+// Left just before the countdown ends: the run must end at the tap, not behind the curtains.
+TEST(ActividadSceneTest, TheBackButtonAbandonsOnceAndNothingOfTheRunIsStoredOrReportedAsAnEnd)
 {
-    engine::LogCapture capture;
     ActividadHarness game({.kind = ActivityKind::MULTIPLICA});
     game.SkipIntro();
+    game.TypeAnswer(game.Activity().numResult, game.Activity().denResult);
+    game.TapCheck();
+    game.RunUntil(3.5 + 119.8);
     game.Tap("backButton");
-    EXPECT_EQ(game.analytics.Events().back().name, "action_activity_Abandon_MULTIPLICA_V0");
-    // The load is asked for once the curtains have closed.
-    game.Frames(60);
-    EXPECT_TRUE(capture.Contains(
-        "Scene 'ActivitySelector' couldn't be loaded because it is not registered"));
-    game.Frames(2);
-    EXPECT_EQ(game.GetEngine().ActiveScene().Name(), "Actividad");
+    game.Tap("backButton");
+    game.RunUntil(3.5 + 123);
+    const std::vector<std::string> events = EventNames(game);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "action_activity_Abandon_MULTIPLICA_V0"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "event_activity_End_MULTIPLICA_V0"), 0);
+    EXPECT_EQ(DataManager::GetActivityScore(ActivityKind::MULTIPLICA, 0), 0);
+    EXPECT_EQ(game.GetEngine().ActiveScene().Name(), ActivityManager::kSelectorScene);
 }
 
 } // namespace

@@ -90,8 +90,7 @@ TEST_F(EndAndReviewTest, MenuOnADueEndShowsThePanelOverTheSceneWithItsSound)
     FinishActivity();
     Leave("buttonMenu");
     EXPECT_EQ(PanelAlpha(), 0.0f) << "the first finished activity never asks";
-    Display().B_Retry();
-    game.Frames(120);
+    game.GetEngine().LoadSceneNow("Actividad");
     FinishActivity();
     Leave("buttonMenu");
     EXPECT_EQ(PanelAlpha(), 1.0f);

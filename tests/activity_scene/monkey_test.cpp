@@ -3,6 +3,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/time.h"
+#include "presentation/curtains_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +56,12 @@ TEST(MonkeyTest, TenMinutesOfRandomTapsAndKeysKeepTheGameRunning)
         }
         game.GetEngine().RunFrame(ActividadHarness::kDt);
         engine::Input::BeginFrame();
+        // The ways out lead to a scene without a way back in yet: the child starts again.
+        if (game.GetEngine().ActiveScene().Name() != "Actividad" &&
+            CurtainsManager::AcceptsRequests()) {
+            game.GetEngine().LoadScene("Actividad");
+        }
     }
-    EXPECT_EQ(game.GetEngine().ActiveScene().Name(), "Actividad");
     EXPECT_FALSE(game.audio.Records().empty());
     int starts = 0;
     for (const auto& event : game.analytics.Events()) {

@@ -211,20 +211,43 @@ TEST_F(CurtainsManagerTest, VerticalTypesDrawOnlyTheFirstFiveStrips)
     EXPECT_TRUE(StripImage(6).Enabled());
 }
 
-TEST_F(CurtainsManagerTest, ARequestDuringTheClosingIsIgnoredAndItsActionNeverRuns)
+// A second request shares the strips' counters with the motion under way: taken during the
+// opening it used to leave the layer up, invisible and catching every touch, for good.
+TEST_F(CurtainsManagerTest, ARequestBeforeTheCurtainsAreIdleIsRefusedAndItsActionNeverRuns)
 {
-    CurtainsManager& curtains = Start();
-    int first = 0;
-    int second = 0;
-    curtains.ActivateCurtainsAndDo([&first] { ++first; }, TypeOfCourtains::LEFT_RIGHT, 0.5f);
-    Frame();
-    curtains.ActivateCurtainsAndDo([&second] { ++second; }, TypeOfCourtains::TOP_DOWN, 0);
-    RunUntilClosed();
-    RunUntilOpen();
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(second, 0);
-    EXPECT_EQ(curtains.typeOfCourtains, TypeOfCourtains::LEFT_RIGHT);
-    EXPECT_EQ(EffectsPlayed(), (std::vector<std::string>{"close", "open"}));
+    struct Case {
+        const char* phase;
+        int framesAfterTheFirst;
+    };
+    // At 60 frames a second the closing ends at frame 31, the pause at 62 and the opening at 93.
+    for (const Case c : {Case{"closing", 1}, Case{"pause", 45}, Case{"opening", 70},
+                         Case{"last strip leaving", 92}}) {
+        SCOPED_TRACE(c.phase);
+        CurtainsManager& curtains = Start();
+        device.ClearRecords();
+        int first = 0;
+        int second = 0;
+        EXPECT_TRUE(curtains.ActivateCurtainsAndDo([&first] { ++first; },
+                                                   TypeOfCourtains::LEFT_RIGHT, 0.5f));
+        for (int i = 0; i < c.framesAfterTheFirst; ++i) {
+            Frame();
+        }
+        ASSERT_TRUE(CurtainsManager::AreCurtainsCurrentlyActive());
+        EXPECT_FALSE(CurtainsManager::AcceptsRequests());
+        EXPECT_FALSE(
+            curtains.ActivateCurtainsAndDo([&second] { ++second; }, TypeOfCourtains::TOP_DOWN, 0));
+        for (int i = 0; i < 240; ++i) {
+            Frame();
+        }
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(second, 0);
+        EXPECT_EQ(curtains.typeOfCourtains, TypeOfCourtains::LEFT_RIGHT);
+        EXPECT_EQ(EffectsPlayed(), (std::vector<std::string>{"close", "open"}));
+        EXPECT_FALSE(curtains.loadingCanvas->ActiveSelf()) << "the layer went with its strips";
+        EXPECT_TRUE(CurtainsManager::AcceptsRequests());
+        engine.Destroy(&curtains.Owner());
+        Frame();
+    }
 }
 
 TEST_F(CurtainsManagerTest, ThePauseBeforeOpeningRunsAfterTheAction)
@@ -297,8 +320,23 @@ TEST_F(CurtainsManagerTest, TheFirstManagerSurvivesLoadsAndADuplicateRemovesItse
 TEST_F(CurtainsManagerTest, WithoutAManagerASceneChangeRunsAtOnce)
 {
     bool ran = false;
-    CurtainsManager::ChangeScene([&ran] { ran = true; }, TypeOfCourtains::LEFT_RIGHT, 0.5f);
+    EXPECT_TRUE(
+        CurtainsManager::ChangeScene([&ran] { ran = true; }, TypeOfCourtains::LEFT_RIGHT, 0.5f));
     EXPECT_TRUE(ran);
+}
+
+TEST_F(CurtainsManagerTest, AnUnknownSceneIsRefusedWithItsLogLineAndTheCurtainsStayDown)
+{
+    CurtainsManager& curtains = Start();
+    engine::LogCapture capture;
+    EXPECT_FALSE(CurtainsManager::LoadScene(engine, "Nowhere", TypeOfCourtains::LEFT_RIGHT, 0.5f));
+    EXPECT_TRUE(
+        capture.Contains("Scene 'Nowhere' couldn't be loaded because it is not registered"));
+    EXPECT_FALSE(curtains.loadingCanvas->ActiveSelf());
+    EXPECT_TRUE(CurtainsManager::LoadScene(engine, "Selector", TypeOfCourtains::LEFT_RIGHT, 0.5f));
+    RunUntilClosed();
+    Frame();
+    EXPECT_EQ(engine.ActiveScene().Name(), "Selector");
 }
 
 } // namespace
