@@ -251,6 +251,11 @@ void ActivityManager::GivePointsAnim(int newTotalScore, int scoreToAdd)
     }
 }
 
+bool ActivityManager::IsInputBlocked() const
+{
+    return inputBlockerGO && inputBlockerGO->ActiveSelf();
+}
+
 void ActivityManager::UpdateSkipsUI()
 {
     const int skipsLeft = gameStatusSO->currentSkipsLeft;
@@ -319,6 +324,8 @@ void ActivityManager::StopTheRun()
 
 void ActivityManager::ActivityIsEnded()
 {
+    // The final score is taken now: a key typed behind the end display must not change it.
+    keyboardAlternativeInput->SetEnabled(false);
     const ActivitySO* selected = gameStatusSO->activity_selected;
     const bool newBest =
         gameStatusSO->SetActivityScore(selected->activity_type, gameStatusSO->variant_selected,

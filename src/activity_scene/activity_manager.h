@@ -87,6 +87,7 @@ public:
     }
 
     void SetInputBlockerStatus(bool status) override;
+    bool IsInputBlocked() const override;
     void B_InputBlocker();
     void UpdateSkipsUI() override;
     void TutorialAsEnded();

@@ -26,6 +26,7 @@ public:
 
     // True blocks every input (keys not interactive, a screen-wide blocker shown).
     virtual void SetInputBlockerStatus(bool status) = 0;
+    virtual bool IsInputBlocked() const = 0;
     virtual void UpdateSkipsUI() = 0;
     // Records and shows the final score; reads the activity's score at the moment of the call.
     virtual void ActivityIsEnded() = 0;

@@ -89,8 +89,11 @@ void ActivityGeneric::CountDownOneFrame()
     if (timer <= 0) {
         endOfActivity = true;
         activity_manager->ActivityIsEnded();
-        // After the score was taken: an answer complete in the boxes still gets its feedback.
-        CheckCorrect();
+        // After the score was taken: an answer complete in the boxes still gets its feedback,
+        // unless an answer routine (the input is blocked for it) has judged it already.
+        if (!activity_manager->IsInputBlocked()) {
+            CheckCorrect();
+        }
     }
 }
 

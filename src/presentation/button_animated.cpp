@@ -23,6 +23,8 @@ void ButtonAnimated::Awake()
 void ButtonAnimated::OnPointerDown(const engine::PointerEventData&)
 {
     if (!interactable) {
+        // A press that began while the button was switched off cannot fire when it ends.
+        buttonProcessSuccesful = false;
         return;
     }
     alreadyPlayedDownAnim = false;

@@ -105,6 +105,16 @@ void ActividadHarness::Tap(const std::string& path)
     Frames(1);
 }
 
+void ActividadHarness::Key(engine::KeyCode key)
+{
+    engine::Input::BeginFrame();
+    engine::Input::PressKey(key);
+    engine->RunFrame(kDt);
+    engine::Input::BeginFrame();
+    engine::Input::ReleaseKey(key);
+    engine->RunFrame(kDt);
+}
+
 void ActividadHarness::TypeNumber(int number)
 {
     const std::string digits = std::to_string(number);

@@ -5,6 +5,7 @@
 
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/memory_analytics_service.h"
 #include "engine/memory_preference_store.h"
 #include "engine/null_audio_device.h"
@@ -57,6 +58,8 @@ public:
     // Selects each box, erases it and types the number, without checking the answer.
     void TypeAnswer(int numerator, int denominator);
     void TapCheck() { Tap("Keypad/buttonCheck"); }
+    // A physical key: down this frame, up on the next.
+    void Key(engine::KeyCode key);
     void SkipIntro();
 
     bool InputBlocked();

@@ -2,6 +2,7 @@
 
 #include "activity_scene/activity_manager.h"
 #include "data/data_manager.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/text_label.h"
 #include "engine/time.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -155,21 +158,72 @@ TEST(ActividadSceneTest, SkipsPoseNewExercisesUntilNoneAreLeftAndDimTheArea)
     EXPECT_EQ(game.Activity().currentScore, 0);
 }
 
-TEST(ActividadSceneTest, WhenTimeRunsOutATypedRightAnswerIsJudgedAfterTheScoreWasTaken)
+int Played(const ActividadHarness& game, const std::string& clip)
+{
+    const std::vector<std::string> played = game.EffectsPlayed();
+    return static_cast<int>(std::count(played.begin(), played.end(), clip));
+}
+
+// The countdown ends 3.5 + 120 s after the first frame; the answer in the boxes at that moment is
+// judged once: after the score was taken when nobody checked it, not again when its routine runs.
+TEST(ActividadSceneTest, WhenTimeRunsOutTheAnswerInTheBoxesIsJudgedExactlyOnce)
+{
+    struct Case {
+        const char* what;
+        bool right;
+        std::optional<double> checkedBeforeTheEnd;
+        int storedScore;
+        int rightSounds;
+        int wrongSounds;
+    };
+    const Case cases[] = {
+        {"right, not checked", true, std::nullopt, 0, 1, 0},
+        {"right, checked during the last second", true, 0.5, 10, 1, 0},
+        {"wrong, checked during the last second and a half", false, 1.0, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActividadHarness game;
+        game.SkipIntro();
+        ActivityOperacion& activity = game.Activity();
+        const int numerator = c.right ? activity.numResult : activity.numResult + 1;
+        game.TypeAnswer(numerator, activity.denResult);
+        if (c.checkedBeforeTheEnd) {
+            game.RunUntil(3.5 + 120 - *c.checkedBeforeTheEnd);
+            game.TapCheck();
+        }
+        game.RunUntil(3.5 + 120 + 2);
+        EXPECT_TRUE(ActivityGeneric::endOfActivity);
+        EXPECT_EQ(DataManager::GetActivityScore(ActivityKind::SUMA_Y_RESTA, 0), c.storedScore);
+        EXPECT_EQ(activity.rightsCount, c.rightSounds);
+        EXPECT_EQ(LabelText(game, "currentScoreText"), c.right ? "10" : "0");
+        EXPECT_EQ(Played(game, "Sounds/right.wav"), c.rightSounds);
+        EXPECT_EQ(Played(game, "Sounds/wrong.wav"), c.wrongSounds);
+        const auto& last = game.analytics.Events().back();
+        EXPECT_EQ(last.name, "event_activity_End_SUMA_Y_RESTA_V0");
+        ASSERT_EQ(last.params.size(), 1u);
+        EXPECT_EQ(last.params[0], (std::pair<std::string, int>{"aciertos", c.storedScore / 10}));
+    }
+}
+
+TEST(ActividadSceneTest, BehindTheEndDisplayThePhysicalKeyboardNoLongerReachesTheActivity)
 {
     ActividadHarness game;
     game.SkipIntro();
+    game.RunUntil(3.5 + 121);
     ActivityOperacion& activity = game.Activity();
-    game.TypeAnswer(activity.numResult, activity.denResult);
-    game.RunUntil(3.5 + 120 + 0.1);
-    EXPECT_TRUE(ActivityGeneric::endOfActivity);
-    EXPECT_EQ(DataManager::GetActivityScore(ActivityKind::SUMA_Y_RESTA, 0), 0)
-        << "the score was stored before the typed answer counted";
-    EXPECT_EQ(activity.rightsCount, 1) << "the typed answer is still judged, with its routine";
-    const auto& last = game.analytics.Events().back();
-    EXPECT_EQ(last.name, "event_activity_End_SUMA_Y_RESTA_V0");
-    ASSERT_EQ(last.params.size(), 1u);
-    EXPECT_EQ(last.params[0], (std::pair<std::string, int>{"aciertos", 0}));
+    activity.numeradorUser->Select();
+    for (int digit : {activity.numResult, activity.denResult}) {
+        for (char c : std::to_string(digit)) {
+            game.Key(*engine::Input::KeyFromName(std::string(1, c)));
+        }
+        game.Key(engine::KeyCode::DownArrow);
+    }
+    game.Key(engine::KeyCode::Return);
+    game.Frames(90);
+    EXPECT_TRUE(activity.numeradorUser->isEmpty);
+    EXPECT_EQ(activity.rightsCount, 0);
+    EXPECT_EQ(LabelText(game, "currentScoreText"), "0");
 }
 
 TEST(ActividadSceneTest, ABetterScoreIsStoredAsTheNewBestAndTheEndDisplaySaysSo)

@@ -65,6 +65,19 @@ TEST_F(KeyboardAlternativeInputTest, ABlockedKeypadIgnoresKeys)
     EXPECT_EQ(stage.numerator->value, 5);
 }
 
+// A child who keeps a key down through the end of an answer routine must not type it then.
+TEST_F(KeyboardAlternativeInputTest, APressBegunWhileBlockedDoesNotTypeWhenReleasedAfterTheBlock)
+{
+    stage.PressKey(engine::KeyCode::Alpha5);
+    stage.ReleaseKey(engine::KeyCode::Alpha5);
+    ASSERT_EQ(stage.numerator->value, 5);
+    stage.manager->SetInputBlockerStatus(true);
+    stage.PressKey(engine::KeyCode::Alpha5);
+    stage.manager->SetInputBlockerStatus(false);
+    stage.ReleaseKey(engine::KeyCode::Alpha5);
+    EXPECT_EQ(stage.numerator->value, 5);
+}
+
 TEST_F(KeyboardAlternativeInputTest, EitherArrowTogglesBetweenTheBoxes)
 {
     ASSERT_TRUE(stage.numerator->isSelected);
