@@ -4,7 +4,7 @@
 #include "data/device_language.h"
 #include "engine/memory_preference_store.h"
 #include "engine/platform_services.h"
-#include "engine/random.h"
+#include "engine/system_random_source.h"
 
 #include <openssl/evp.h>
 
@@ -31,6 +31,18 @@ engine::PreferenceStore*& InstalledStore()
 {
     static engine::PreferenceStore* installed = nullptr;
     return installed;
+}
+
+engine::RandomSource*& InstalledSecretSource()
+{
+    static engine::RandomSource* installed = nullptr;
+    return installed;
+}
+
+engine::RandomSource& SecretSource()
+{
+    static engine::SystemRandomSource system;
+    return InstalledSecretSource() ? *InstalledSecretSource() : system;
 }
 
 engine::PreferenceStore& Store()
@@ -155,13 +167,20 @@ void DataManager::SetStore(engine::PreferenceStore* store)
     InstalledStore() = store;
 }
 
+void DataManager::SetSecretSource(engine::RandomSource* source)
+{
+    InstalledSecretSource() = source;
+}
+
 std::string DataManager::Inicializar()
 {
-    if (!Store().HasKey(JUEGO)) {
-        int seed = engine::Random::Range(kSecretMin, kSecretMaxExclusive);
-        Store().SetString(JUEGO, HashText(std::to_string(seed)));
+    std::string secret = Store().GetString(JUEGO);
+    if (secret.empty()) {
+        const int seed = SecretSource().Range(kSecretMin, kSecretMaxExclusive);
+        secret = HashText(std::to_string(seed));
+        Store().SetString(JUEGO, secret);
     }
-    return Store().GetString(JUEGO);
+    return secret;
 }
 
 void DataManager::Guardar(const std::string& key, int value)

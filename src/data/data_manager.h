@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/preference_store.h"
+#include "engine/random_source.h"
 #include "exercises/activity_kind.h"
 
 #include <string>
@@ -47,7 +48,13 @@ public:
     // means a private in-memory store, so nothing breaks before the application is wired.
     static void SetStore(engine::PreferenceStore* store);
 
-    // The install secret, created on first use.
+    // Where the install secret's number is drawn from; nullptr (the start state) means the
+    // operating system's entropy, so neither the game's seed nor its sequence of draws plays a
+    // part. Tests install a scripted source to know the secret.
+    static void SetSecretSource(engine::RandomSource* source);
+
+    // The install secret, created on first use, and again when it is missing, empty or stored
+    // with another type (so every value falls back to its default, as on a new installation).
     static std::string Inicializar();
 
     static void Guardar(const std::string& key, int value);

@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "engine/recording_platform.h"
 #include "engine/scripted_random_source.h"
+#include "engine/seeded_random_source.h"
 #include "engine/sqlite_preference_store.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +34,13 @@ protected:
     DataManagerTest()
     {
         random.PushInt(424242);
+        DataManager::SetSecretSource(&random);
         DataManager::SetStore(&store);
     }
     ~DataManagerTest() override
     {
         DataManager::SetStore(nullptr);
+        DataManager::SetSecretSource(nullptr);
         DecimalSeparator::Set('.');
     }
 
@@ -50,7 +53,6 @@ protected:
 
     engine::MemoryPreferenceStore store;
     engine::ScriptedRandomSource random;
-    engine::RandomScope randomScope{random};
     engine::RecordingPlatform platform;
     engine::PlatformScope platformScope{platform};
 };
@@ -68,7 +70,7 @@ TEST_F(DataManagerTest, TheFirstAccessOfAnyKindCreatesTheInstallSecretOnce)
         engine::MemoryPreferenceStore fresh;
         engine::ScriptedRandomSource draws;
         draws.PushInt(424242);
-        engine::RandomScope scope(draws);
+        DataManager::SetSecretSource(&draws);
         DataManager::SetStore(&fresh);
 
         firstAccesses[i]();
@@ -79,6 +81,50 @@ TEST_F(DataManagerTest, TheFirstAccessOfAnyKindCreatesTheInstallSecretOnce)
         ASSERT_EQ(draws.Requests().size(), 1u) << i;
         EXPECT_EQ(draws.Requests()[0].min, 100000);
         EXPECT_EQ(draws.Requests()[0].maxExclusive, 2000000000);
+    }
+    DataManager::SetSecretSource(&random);
+}
+
+// A fixed --seed must neither bring a deleted secret back unchanged (its reset would never
+// happen) nor have a first launch shift the exercises the seed stands for.
+TEST_F(DataManagerTest, TheSystemSecretNeitherFollowsNorConsumesTheGameDraws)
+{
+    DataManager::SetSecretSource(nullptr);
+    std::vector<std::string> secrets;
+    for (int install = 0; install < 2; ++install) {
+        engine::SeededRandomSource game(7);
+        engine::RandomScope scope(game);
+        engine::MemoryPreferenceStore fresh;
+        DataManager::SetStore(&fresh);
+        DataManager::Music();
+        secrets.push_back(fresh.GetString("Juego"));
+        engine::SeededRandomSource untouched(7);
+        EXPECT_EQ(game.Range(0, 1000000), untouched.Range(0, 1000000));
+    }
+    EXPECT_EQ(secrets[0].size(), 28u);
+    EXPECT_NE(secrets[0], secrets[1]);
+}
+
+// A secret that cannot be read as text is no secret: without this the checksums of every later
+// write used an empty secret for good.
+TEST_F(DataManagerTest, ASecretThatIsEmptyOrOfAnotherTypeIsMadeAnewLikeAMissingOne)
+{
+    const std::vector<std::function<void(engine::MemoryPreferenceStore&)>> damages = {
+        [](engine::MemoryPreferenceStore& s) { s.RemoveKey("Juego"); },
+        [](engine::MemoryPreferenceStore& s) { s.SetInt("Juego", 5); },
+        [](engine::MemoryPreferenceStore& s) { s.SetString("Juego", ""); },
+    };
+    for (std::size_t i = 0; i < damages.size(); ++i) {
+        SCOPED_TRACE(i);
+        DataManager::SetMusic(false);
+        const std::string before = DataManager::Inicializar();
+        damages[i](store);
+        random.PushInt(500000 + static_cast<int>(i));
+        EXPECT_TRUE(DataManager::Music()) << "every value falls back, as on a new installation";
+        EXPECT_EQ(store.GetString("Juego").size(), 28u);
+        EXPECT_NE(store.GetString("Juego"), before);
+        DataManager::SetMusic(false);
+        EXPECT_FALSE(DataManager::Music()) << "and the new secret is kept";
     }
 }
 
