@@ -1,12 +1,12 @@
 #include "engine/object_tree_dump.h"
 
+#include "engine/atomic_file.h"
 #include "engine/engine.h"
 #include "engine/fade_group.h"
 #include "engine/graphic.h"
 #include "engine/log.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 namespace engine {
@@ -116,26 +116,19 @@ std::string ObjectTreeDump::ToJson(Engine& engine)
 
 bool ObjectTreeDump::WriteFile(Engine& engine, const std::string& path)
 {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            Log::Error("Cannot write the object dump " + temporary);
-            return false;
-        }
-        file << ToJson(engine);
-        if (!file.flush()) {
-            Log::Error("Cannot write the object dump " + temporary);
-            return false;
-        }
+    const std::string json = ToJson(engine);
+    std::string error;
+    const bool written = AtomicFile::Replace(
+        path,
+        [&json](const std::string& temporary) {
+            std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+            return file && (file << json) && file.flush();
+        },
+        error);
+    if (!written) {
+        Log::Error("Object dump: " + error);
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        Log::Error("Cannot rename the object dump to " + path + ": " + error.message());
-        return false;
-    }
-    return true;
+    return written;
 }
 
 } // namespace engine

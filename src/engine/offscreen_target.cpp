@@ -1,5 +1,6 @@
 #include "engine/offscreen_target.h"
 
+#include "engine/atomic_file.h"
 #include "engine/log.h"
 
 #include <SDL_image.h>
@@ -39,11 +40,22 @@ SDL_Color OffscreenTarget::PixelAt(int x, int y) const
 bool OffscreenTarget::SaveScreenshot(const std::string& path) const
 {
     SDL_RenderFlush(renderer.get());
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-        Log::Error("Screenshot: cannot write " + path + ": " + IMG_GetError());
-        return false;
+    std::string error;
+    std::string cause;
+    const bool written = AtomicFile::Replace(
+        path,
+        [this, &cause](const std::string& temporary) {
+            const bool saved = IMG_SavePNG(surface.get(), temporary.c_str()) == 0;
+            if (!saved) {
+                cause = std::string(": ") + IMG_GetError();
+            }
+            return saved;
+        },
+        error);
+    if (!written) {
+        Log::Error("Screenshot: " + error + cause);
     }
-    return true;
+    return written;
 }
 
 } // namespace engine
