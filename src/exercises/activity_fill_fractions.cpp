@@ -4,13 +4,7 @@
 #include "exercises/activity_controller.h"
 #include "exercises/number_selection.h"
 
-#include <cmath>
-
-namespace {
-
-constexpr float kSameValueTolerance = 0.0001f;
-
-} // namespace
+#include <cstdint>
 
 void ActivityFillFractions::StartGame()
 {
@@ -35,9 +29,7 @@ void ActivityFillFractions::CheckCorrect()
     }
     const int typedNum = numeradorUser->value;
     const int typedDen = denominadorUser->value;
-    const float typed = static_cast<float>(typedNum) / static_cast<float>(typedDen);
-    const float expected = static_cast<float>(numResult) / static_cast<float>(denResult);
-    if (std::fabs(typed - expected) <= kSameValueTolerance) {
+    if (SameValue(typedNum, typedDen, numResult, denResult)) {
         Acierto();
         return;
     }
@@ -83,6 +75,13 @@ void ActivityFillFractions::CleanSelectedNumber()
     if (NumberSelection* box = activity_manager->SelectedNumber()) {
         box->RemoveNumber();
     }
+}
+
+// Exact, by cross-multiplication: two fractions of three-digit parts can differ by less than any
+// tolerance a float comparison could afford (359/673 against 8/15 differs by under 1/10000).
+bool ActivityFillFractions::SameValue(int num1, int den1, int num2, int den2)
+{
+    return static_cast<std::int64_t>(num1) * den2 == static_cast<std::int64_t>(num2) * den1;
 }
 
 bool ActivityFillFractions::FraccionUserRellena() const

@@ -47,4 +47,6 @@ public:
     void CleanSelectedNumber();
     // Both boxes hold a number other than 0 (a lone 0 counts as empty).
     bool FraccionUserRellena() const;
+    // Whether num1/den1 and num2/den2 are equal in value (denominators other than 0).
+    static bool SameValue(int num1, int den1, int num2, int den2);
 };

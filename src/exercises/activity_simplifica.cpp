@@ -7,23 +7,16 @@
 #include "exercises/fraccion_modelo.h"
 #include "exercises/number_selection.h"
 
-#include <cmath>
 #include <cstddef>
 #include <utility>
 
 namespace {
 
-constexpr float kSameFactorTolerance = 0.0001f;
 constexpr float kSimplificaMasSeconds = 1.5f;
 
 bool Divides(int divisor, int n)
 {
     return divisor != 0 && n % divisor == 0;
-}
-
-bool Near(float a, float b)
-{
-    return std::fabs(a - b) <= kSameFactorTolerance;
 }
 
 } // namespace
@@ -157,14 +150,13 @@ bool ActivitySimplifica::EstaSimplificado() const
     if (typedNum == numResult || typedDen == denResult) {
         return false;
     }
-    const float factor = static_cast<float>(frac->numValue) / static_cast<float>(typedNum);
-    const float denFactor = static_cast<float>(frac->denValue) / static_cast<float>(typedDen);
-    if (!Near(factor, denFactor)) {
+    // The same factor took both parts down: the answer equals the shown fraction in value.
+    if (!SameValue(frac->numValue, frac->denValue, typedNum, typedDen)) {
         return false;
     }
     const Factores counts = DescomponerEnPrimos(lastMultiplier);
     for (std::size_t i = 0; i < primos.size(); ++i) {
-        if (counts[i] > 0 && Near(factor, static_cast<float>(primos[i]))) {
+        if (counts[i] > 0 && frac->numValue == primos[i] * typedNum) {
             return true;
         }
     }

@@ -55,6 +55,33 @@ TEST_F(ActivityFillFractionsTest, AnswersAreJudgedByValueAndWrongPartsAreMarked)
     }
 }
 
+// With three digits a box, two different fractions can lie closer together than any float
+// tolerance: only equal values are right.
+TEST_F(ActivityFillFractionsTest, ANearMissOfAnotherValueIsWrongAndEqualValuesAreRight)
+{
+    struct Case {
+        int expectedNum;
+        int expectedDen;
+        int num;
+        int den;
+        bool right;
+    };
+    const Case cases[] = {{3, 4, 22, 29, false},
+                          {8, 15, 359, 673, false},
+                          {8, 15, 360, 675, true},
+                          {1, 3, 333, 999, true},
+                          {1, 3, 333, 998, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.num) + "/" + std::to_string(c.den));
+        stage.activity->numResult = c.expectedNum;
+        stage.activity->denResult = c.expectedDen;
+        const int rightsBefore = stage.activity->rightsCount;
+        stage.Answer(c.num, c.den);
+        EXPECT_EQ(stage.activity->rightsCount - rightsBefore, c.right ? 1 : 0);
+        stage.RunSeconds(1.5f);
+    }
+}
+
 TEST_F(ActivityFillFractionsTest, AnEmptyOrZeroBoxOnlyWarns)
 {
     stage.TypeNumber(3);

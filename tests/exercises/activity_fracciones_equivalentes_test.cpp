@@ -25,6 +25,9 @@ TEST_P(EquivalentAnswerTest, AcceptsOnlyAnotherFractionOfTheSameValue)
 {
     const Answer& a = GetParam();
     EquivalentFractionStage stage;
+    // Wide enough for a fraction whose near misses lie closer than a float tolerance.
+    stage.ranges.maxNum = 20;
+    stage.ranges.maxDen = 20;
     stage.random.PushInt(a.shown[0]);
     stage.random.PushInt(a.shown[1]);
     stage.Begin();
@@ -49,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Answer{"OtherNumerator", {2, 3}, {1, 3}, false, true, false},
                       Answer{"Reduced", {4, 6}, {2, 3}, true, false, false},
                       Answer{"WholeTwo", {6, 3}, {2, 1}, true, false, false},
-                      Answer{"WholeOne", {5, 5}, {1, 1}, true, false, false}),
+                      Answer{"WholeOne", {5, 5}, {1, 1}, true, false, false},
+                      Answer{"NearMissInValue", {8, 15}, {359, 673}, false, true, true}),
     [](const ::testing::TestParamInfo<Answer>& info) { return info.param.name; });
 
 TEST(ActivityFraccionesEquivalentesTest, DrawsTheShownFractionFromTheFirstVariantRanges)
