@@ -100,7 +100,7 @@ TEST_F(ButtonAnimatedTest, ADragReleasesTheButtonAndFiresNothing)
 }
 
 // The event system already withholds the click after a drag, which hides whether the button
-// keeps its own rule; its handlers are called directly so only that rule stands between.
+// keeps its own rule; calling its handlers directly leaves that rule alone to decide.
 TEST_F(ButtonAnimatedTest, AClickAfterADragBeganFiresNothingEvenWhenItIsSent)
 {
     const engine::PointerEventData data;
