@@ -4,6 +4,7 @@
 #include "activity_stage.h"
 #include "equivalent_fraction_stage.h"
 
+#include "activity_scene/actividad_scene.h"
 #include "engine/audio_clip.h"
 #include "engine/random.h"
 #include "engine/seeded_random_source.h"
@@ -28,8 +29,8 @@
 
 namespace {
 
-// The divisions of the game's representation bar.
-constexpr int32_t kBarDivisions = 12;
+// The bar the scene builds, so a smaller bar fails here and not only when the game starts.
+constexpr int32_t kBarDivisions = ActividadScene::kBarDivisions;
 constexpr int kDraws = 100000;
 constexpr std::uint32_t kSeed = 20240611;
 

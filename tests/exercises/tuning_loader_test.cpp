@@ -1,3 +1,4 @@
+#include "activity_scene/actividad_scene.h"
 #include "exercises/activity_kind_names.h"
 #include "exercises/tuning_loader.h"
 
@@ -14,7 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int32_t kBar = 12;
+// The authored tuning must fit the bar the game builds.
+constexpr int32_t kBar = ActividadScene::kBarDivisions;
 
 // Hands out one dummy clip for every path except the ones marked missing, and remembers what
 // was asked for.
