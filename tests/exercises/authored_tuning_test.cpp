@@ -1,6 +1,7 @@
 // Draws many exercises from the tuning the game ships with and checks that a child can type
 // every expected answer on the keypad. The loader only bounds the results from above by
 // reasoning; this runs the real generators.
+#include "activity_kind_printer.h"
 #include "activity_stage.h"
 #include "equivalent_fraction_stage.h"
 

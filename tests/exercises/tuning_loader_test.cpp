@@ -1,3 +1,5 @@
+#include "activity_kind_printer.h"
+
 #include "activity_scene/actividad_scene.h"
 #include "exercises/activity_kind_names.h"
 #include "exercises/tuning_loader.h"
@@ -6,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -156,6 +159,11 @@ struct BrokenCase {
     const char* to;
     const char* error;
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* out)
+{
+    *out << c.file;
+}
 
 class BrokenTuningTest : public ::testing::TestWithParam<BrokenCase> {};
 
