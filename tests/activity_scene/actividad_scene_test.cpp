@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,23 @@ bool Active(ActividadHarness& game, const std::string& path)
 {
     engine::GameObject* object = game.Find(path);
     return object && object->ActiveInHierarchy();
+}
+
+using Fractions = std::array<std::string, 4>;
+
+Fractions PosedFractions(const Ejercicio& exercise)
+{
+    return {std::to_string(exercise.fraccionPropuesta1[0]),
+            std::to_string(exercise.fraccionPropuesta1[1]),
+            std::to_string(exercise.fraccionPropuesta2[0]),
+            std::to_string(exercise.fraccionPropuesta2[1])};
+}
+
+// What the player reads, so a new exercise that is recorded but not drawn is caught.
+Fractions ShownFractions(ActividadHarness& game)
+{
+    return {LabelText(game, "frac1/numerador"), LabelText(game, "frac1/denominador"),
+            LabelText(game, "frac2/numerador"), LabelText(game, "frac2/denominador")};
 }
 
 std::vector<std::string> EventNames(const ActividadHarness& game)
@@ -88,12 +106,17 @@ TEST(ActividadSceneTest, ARightAnswerScoresShowsThePanelAndPosesANewExerciseAfte
     EXPECT_NE(
         std::find(game.EffectsPlayed().begin(), game.EffectsPlayed().end(), "Sounds/right.wav"),
         game.EffectsPlayed().end());
-    game.Frames(60);
+    game.Frames(59);
+    EXPECT_TRUE(game.InputBlocked());
+    EXPECT_EQ(PosedFractions(activity.GetEjercicio()), PosedFractions(first))
+        << "the exercise stays until the second is over";
+    game.Frames(1);
     EXPECT_FALSE(game.InputBlocked());
+    const Ejercicio& next = activity.GetEjercicio();
+    EXPECT_NE(PosedFractions(next), PosedFractions(first));
+    EXPECT_EQ(ShownFractions(game), PosedFractions(next));
     EXPECT_TRUE(game.Numerator().isEmpty);
     EXPECT_TRUE(game.Numerator().isSelected);
-    EXPECT_EQ(activity.ejercicio.solution.numerador, activity.numResult);
-    (void)first;
 }
 
 TEST(ActividadSceneTest, ComboGrowsAndAWrongAnswerResetsIt)

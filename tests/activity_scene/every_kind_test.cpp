@@ -1,3 +1,4 @@
+#include "../exercises/activity_kind_printer.h"
 #include "actividad_harness.h"
 
 #include "activity_scene/activity_manager.h"

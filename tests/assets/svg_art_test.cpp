@@ -24,16 +24,22 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// Relative to the assets folder, as the game names its pictures (and short in test output).
 std::vector<fs::path> FindSvgFiles()
 {
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(FS_SOURCE_ASSETS)) {
         if (entry.is_regular_file() && entry.path().extension() == ".svg") {
-            files.push_back(entry.path());
+            files.push_back(entry.path().lexically_relative(FS_SOURCE_ASSETS));
         }
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+fs::path AssetFile(const fs::path& relative)
+{
+    return fs::path(FS_SOURCE_ASSETS) / relative;
 }
 
 std::string ReadText(const fs::path& path)
@@ -61,9 +67,9 @@ bool HasOpaquePixel(SDL_Surface* surface)
 }
 
 // Test names may hold only letters, digits and underscores.
-std::string TestNameFor(const fs::path& file)
+std::string TestNameFor(fs::path file)
 {
-    std::string name = fs::relative(file, FS_SOURCE_ASSETS).replace_extension().string();
+    std::string name = file.replace_extension().string();
     std::replace_if(
         name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
     return name;
@@ -91,14 +97,13 @@ class SvgArtTest : public ::testing::TestWithParam<fs::path> {};
 TEST(SvgArtFolderTest, FindsTheSceneArtUnderTheAssetsPath)
 {
     const auto files = FindSvgFiles();
-    EXPECT_NE(std::find(files.begin(), files.end(),
-                        fs::path(FS_SOURCE_ASSETS) / "Art/ActivityScene/key_digit.svg"),
+    EXPECT_NE(std::find(files.begin(), files.end(), fs::path("Art/ActivityScene/key_digit.svg")),
               files.end());
 }
 
 TEST_P(SvgArtTest, DecodesAtItsNaturalSizeWithOpaquePixels)
 {
-    const std::string path = GetParam().string();
+    const std::string path = AssetFile(GetParam()).string();
     SurfacePtr surface(IMG_Load(path.c_str()));
     ASSERT_NE(surface, nullptr) << path << ": " << IMG_GetError();
     EXPECT_GT(surface->w, 0) << path;
@@ -109,7 +114,7 @@ TEST_P(SvgArtTest, DecodesAtItsNaturalSizeWithOpaquePixels)
 TEST_P(SvgArtTest, UsesOnlyWhatTheRasteriserDraws)
 {
     const std::string path = GetParam().string();
-    const std::string svg = ReadText(GetParam());
+    const std::string svg = ReadText(AssetFile(GetParam()));
     for (const char* undrawn : {"<use", "<text", "<filter", "<image"}) {
         EXPECT_EQ(svg.find(undrawn), std::string::npos) << path << " holds " << undrawn;
     }

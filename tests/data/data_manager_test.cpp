@@ -344,6 +344,8 @@ TEST_F(DataManagerTest, AFloatWrittenUnderAnotherDecimalSeparatorFallsBack)
 
 TEST_F(DataManagerTest, FloatTextHasSevenSignificantDigitsAndNoTrailingZeros)
 {
+    // Nothing has set the separator in this process yet (ctest runs each case on its own), so
+    // these rows also hold its default: a point until the application sets it.
     const std::pair<float, const char*> cases[] = {
         {1.0f, "1"},
         {0.5f, "0.5"},

@@ -44,12 +44,4 @@ TEST(DecimalSeparatorTest, TheEnvironmentIsReadInPosixPrecedence)
     }
 }
 
-TEST(DecimalSeparatorTest, StartsAsAPointUntilSet)
-{
-    EXPECT_EQ(DecimalSeparator::Get(), '.');
-    DecimalSeparator::Set(',');
-    EXPECT_EQ(DecimalSeparator::Get(), ',');
-    DecimalSeparator::Set('.');
-}
-
 } // namespace

@@ -5,14 +5,12 @@
 
 namespace {
 
-TEST(AnalyticsTest, SendingWithNoServiceDoesNothing)
-{
-    ASSERT_EQ(engine::Analytics::Service(), nullptr);
-    engine::Analytics::Send("nobody_listens", {{"n", 1}});
-}
-
+// Events sent while no service is installed go nowhere: not to a service that was installed
+// before, nor to one installed after.
 TEST(AnalyticsTest, ScopesInstallTheirServiceAndRestoreThePreviousOne)
 {
+    ASSERT_EQ(engine::Analytics::Service(), nullptr);
+    engine::Analytics::Send("before_any_scope", {{"n", 1}});
     engine::MemoryAnalyticsService outer;
     engine::MemoryAnalyticsService inner;
     {
@@ -24,6 +22,7 @@ TEST(AnalyticsTest, ScopesInstallTheirServiceAndRestoreThePreviousOne)
         engine::Analytics::Send("outer_event");
     }
     EXPECT_EQ(engine::Analytics::Service(), nullptr);
+    engine::Analytics::Send("after_the_scopes");
 
     ASSERT_EQ(inner.Events().size(), 1u);
     EXPECT_EQ(inner.Events()[0].name, "inner_event");

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -72,6 +76,21 @@ struct PitchCase {
     std::vector<float> expectedLeft;
 };
 
+void PrintTo(const PitchCase& c, std::ostream* out)
+{
+    *out << "pitch " << c.pitch << ", clip at " << c.clipRate << " Hz";
+}
+
+// Test names take no '.', so a pitch of 1.5 reads "Pitch1_5".
+std::string PitchCaseName(const testing::TestParamInfo<PitchCase>& info)
+{
+    std::ostringstream name;
+    name << "Pitch" << info.param.pitch << "ClipAt" << info.param.clipRate;
+    std::string text = name.str();
+    std::replace(text.begin(), text.end(), '.', '_');
+    return text;
+}
+
 class AudioMixerPitchTest : public testing::TestWithParam<PitchCase> {};
 
 TEST_P(AudioMixerPitchTest, ResamplesWithLinearInterpolation)
@@ -99,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PitchCase{1.0f, 24000, {0.0f, 0.005f, 0.01f, 0.015f}},
                     // The music's own rate, kept as stored: 22050 / 48000 clip frames a frame.
                     PitchCase{1.0f, 22050, {0.0f, 0.00459375f, 0.0091875f, 0.01378125f}},
-                    PitchCase{2.0f, 22050, {0.0f, 0.0091875f, 0.018375f, 0.0275625f}}));
+                    PitchCase{2.0f, 22050, {0.0f, 0.0091875f, 0.018375f, 0.0275625f}}),
+    PitchCaseName);
 
 TEST(AudioMixerVoiceTest, AOneTimeVoiceEndsAtItsLastFrameAndLeavesTheRestSilent)
 {

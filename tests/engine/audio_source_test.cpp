@@ -130,6 +130,7 @@ TEST_F(AudioSourceTest, DeactivatingTheObjectSilencesTheSource)
 {
     source->SetClip(&track);
     source->Play();
+    ASSERT_TRUE(source->IsPlaying());
     object->SetActive(false);
     EXPECT_FALSE(source->IsPlaying());
 }

@@ -9,15 +9,27 @@
 
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
 
 struct DefaultCase {
+    const char* name;
     std::optional<std::string> xdgDataHome;
     std::optional<std::string> home;
     std::string expected;
 };
+
+std::string Shown(const std::optional<std::string>& variable)
+{
+    return variable ? "\"" + *variable + "\"" : "unset";
+}
+
+void PrintTo(const DefaultCase& c, std::ostream* out)
+{
+    *out << "XDG_DATA_HOME " << Shown(c.xdgDataHome) << ", HOME " << Shown(c.home);
+}
 
 class DataDirectoryDefaultTest : public testing::TestWithParam<DefaultCase> {};
 
@@ -32,12 +44,15 @@ TEST_P(DataDirectoryDefaultTest, FollowsTheXdgRules)
 
 INSTANTIATE_TEST_SUITE_P(
     Environment, DataDirectoryDefaultTest,
-    testing::Values(
-        DefaultCase{"/data", "/home/ana", "/data/fraction-sprint"},
-        DefaultCase{std::nullopt, "/home/ana", "/home/ana/.local/share/fraction-sprint"},
-        DefaultCase{"", "/home/ana", "/home/ana/.local/share/fraction-sprint"},
-        DefaultCase{"relative/data", "/home/ana", "/home/ana/.local/share/fraction-sprint"},
-        DefaultCase{std::nullopt, std::nullopt, "fraction-sprint"}));
+    testing::Values(DefaultCase{"DataHomeSet", "/data", "/home/ana", "/data/fraction-sprint"},
+                    DefaultCase{"DataHomeUnset", std::nullopt, "/home/ana",
+                                "/home/ana/.local/share/fraction-sprint"},
+                    DefaultCase{"DataHomeEmpty", "", "/home/ana",
+                                "/home/ana/.local/share/fraction-sprint"},
+                    DefaultCase{"DataHomeRelative", "relative/data", "/home/ana",
+                                "/home/ana/.local/share/fraction-sprint"},
+                    DefaultCase{"NeitherSet", std::nullopt, std::nullopt, "fraction-sprint"}),
+    [](const testing::TestParamInfo<DefaultCase>& info) { return std::string(info.param.name); });
 
 TEST(DataDirectoryTest, WithNoHomeAtAllItWarnsAndUsesTheWorkingDirectory)
 {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -143,6 +144,12 @@ struct DamagedCase {
     const char* name;
     void (*write)(const std::string& path);
 };
+
+// The writer is a function, so the name is all there is to print.
+void PrintTo(const DamagedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class DamagedFileTest : public SqlitePreferenceStoreTest,
                         public testing::WithParamInterface<DamagedCase> {};

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -18,6 +19,11 @@ struct Answer {
     bool numeratorMarked;
     bool denominatorMarked;
 };
+
+void PrintTo(const Answer& a, std::ostream* out)
+{
+    *out << a.typed[0] << "/" << a.typed[1] << " typed for " << a.shown[0] << "/" << a.shown[1];
+}
 
 class EquivalentAnswerTest : public ::testing::TestWithParam<Answer> {};
 

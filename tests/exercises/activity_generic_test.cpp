@@ -121,7 +121,7 @@ TEST_F(ActivityGenericTest, TheCountdownShowsMinutesAndSecondsFromTheFrameAfterT
         float timeLeft;
         const char* shown;
     };
-    const Case cases[] = {{60.0f, "01:00"},   {95.4f, "01:35"},  {5.0f, "00:05"},
+    const Case cases[] = {{60.0f, "01:00"},   {95.4f, "01:35"},  {5.0f, "00:05"}, {10.0f, "00:10"},
                           {600.0f, "010:00"}, {59.99f, "00:59"}, {0.5f, "00:00"}};
     for (const Case& c : cases) {
         stage.activity->timer = c.timeLeft;

@@ -1,3 +1,5 @@
+#include "activity_kind_printer.h"
+
 #include "exercises/activity_kind_names.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ struct Operation {
     std::array<int, 2> expected;
     std::array<int, 2> equivalent;
 };
+
+void PrintTo(const Operation& op, std::ostream* out)
+{
+    *out << op.shown[0] << "/" << op.shown[1] << " " << op.symbol << " " << op.shown[2] << "/"
+         << op.shown[3] << " = " << op.expected[0] << "/" << op.expected[1];
+}
 
 class OperationTest : public ::testing::TestWithParam<Operation> {};
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,11 @@ struct LaterDraw {
     std::vector<Shape> requests;
     std::array<int, 2> drawn;
 };
+
+void PrintTo(const LaterDraw& c, std::ostream* out)
+{
+    *out << c.first[0] << "/" << c.first[1] << " then " << c.drawn[0] << "/" << c.drawn[1];
+}
 
 class LaterDrawTest : public ::testing::TestWithParam<LaterDraw> {};
 

@@ -250,11 +250,13 @@ TEST_P(WrongAnswerTest, MarksBothBoxesWithTheWrongMessageAndSound)
     EXPECT_EQ(stage.activity->rightsCount, 0);
 }
 
-// The shown fraction itself, a value that is no division of it, a non-prime factor out, and a
-// right numerator over a wrong denominator.
+// The shown fraction itself, a value that is no division of it, a non-prime factor out, a
+// right numerator over a wrong denominator, and each box divided by another of the
+// multiplier's primes (12 by 3, 18 by 2).
 INSTANTIATE_TEST_SUITE_P(Table, WrongAnswerTest,
                          ::testing::Values(TypedAnswer{6, 12, 18}, TypedAnswer{6, 1, 1},
-                                           TypedAnswer{8, 4, 6}, TypedAnswer{6, 2, 9}),
+                                           TypedAnswer{8, 4, 6}, TypedAnswer{6, 2, 9},
+                                           TypedAnswer{6, 4, 9}),
                          Name);
 
 TEST(ActivitySimplificaStartTest, TheFirstExerciseIsTheFirstPairInAboutHalfOfTheStarts)

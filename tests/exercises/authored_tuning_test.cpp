@@ -1,9 +1,11 @@
 // Draws many exercises from the tuning the game ships with and checks that a child can type
 // every expected answer on the keypad. The loader only bounds the results from above by
 // reasoning; this runs the real generators.
+#include "activity_kind_printer.h"
 #include "activity_stage.h"
 #include "equivalent_fraction_stage.h"
 
+#include "activity_scene/actividad_scene.h"
 #include "engine/audio_clip.h"
 #include "engine/random.h"
 #include "engine/seeded_random_source.h"
@@ -28,8 +30,8 @@
 
 namespace {
 
-// The divisions of the game's representation bar.
-constexpr int32_t kBarDivisions = 12;
+// The bar the scene builds, so a smaller bar fails here and not only when the game starts.
+constexpr int32_t kBarDivisions = ActividadScene::kBarDivisions;
 constexpr int kDraws = 100000;
 constexpr std::uint32_t kSeed = 20240611;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -33,6 +34,11 @@ struct LimitCase {
     std::function<void(GameSettingsSO&)> change;
     const char* violation; // nullptr: still playable
 };
+
+void PrintTo(const LimitCase& c, std::ostream* out)
+{
+    *out << (c.violation ? "refused" : "playable");
+}
 
 class TuningLimitsTest : public ::testing::TestWithParam<LimitCase> {};
 

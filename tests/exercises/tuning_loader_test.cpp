@@ -1,3 +1,6 @@
+#include "activity_kind_printer.h"
+
+#include "activity_scene/actividad_scene.h"
 #include "exercises/activity_kind_names.h"
 #include "exercises/tuning_loader.h"
 
@@ -5,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,7 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int32_t kBar = 12;
+// The authored tuning must fit the bar the game builds.
+constexpr int32_t kBar = ActividadScene::kBarDivisions;
 
 // Hands out one dummy clip for every path except the ones marked missing, and remembers what
 // was asked for.
@@ -154,6 +159,11 @@ struct BrokenCase {
     const char* to;
     const char* error;
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* out)
+{
+    *out << c.file;
+}
 
 class BrokenTuningTest : public ::testing::TestWithParam<BrokenCase> {};
 

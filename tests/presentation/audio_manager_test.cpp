@@ -15,6 +15,7 @@
 
 #include <array>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -381,6 +382,12 @@ struct RefusalCase {
     const char* playLine;
     const char* mixLine;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out)
+{
+    *out << "music " << (c.musicOn ? "on" : "off") << ", track "
+         << (c.registered ? "registered" : "not registered");
+}
 
 class AudioManagerRefusalTest : public AudioManagerTest,
                                 public testing::WithParamInterface<RefusalCase> {};

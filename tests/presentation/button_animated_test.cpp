@@ -99,6 +99,23 @@ TEST_F(ButtonAnimatedTest, ADragReleasesTheButtonAndFiresNothing)
     EXPECT_EQ(clicks, 0);
 }
 
+// The event system already withholds the click after a drag, which hides whether the button
+// keeps its own rule; calling its handlers directly leaves that rule alone to decide.
+TEST_F(ButtonAnimatedTest, AClickAfterADragBeganFiresNothingEvenWhenItIsSent)
+{
+    const engine::PointerEventData data;
+    button->OnPointerDown(data);
+    engine.RunFrame(kFrame);
+    button->OnBeginDrag(data);
+    engine.RunFrame(kFrame);
+    EXPECT_EQ(player->animSO, &release);
+
+    button->OnPointerUp(data);
+    button->OnPointerClick(data);
+    engine.RunFrame(kFrame);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ButtonAnimatedTest, ANonInteractableButtonIgnoresEveryEvent)
 {
     button->interactable = false;
