@@ -1,5 +1,6 @@
 // The command line of the game, which is also the automation harness tests and reviewers drive
-// it with. Parsing never exits: a bad command line comes back as a one-line error.
+// it with. Parsing never exits: a bad command line comes back as a one-line error that names the
+// values it would have taken.
 #pragma once
 
 #include "exercises/activity_kind.h"
@@ -12,7 +13,12 @@
 #include <vector>
 
 struct CommandLine {
+    // --help and --version answer at once instead of starting the game.
+    bool showHelp = false;
+    bool showVersion = false;
     bool headless = false;
+    // Information lines reach the console too, not only warnings and errors.
+    bool verbose = false;
     float dt = 1.0f / 60.0f;
     std::optional<std::uint32_t> seed;
     std::string dataDir;
@@ -32,5 +38,7 @@ struct CommandLine {
     std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
 
     static std::variant<CommandLine, std::string> Parse(const std::vector<std::string>& args);
-    static const char* Usage();
+    // What --help prints: every option with its accepted values and defaults, the script
+    // commands and key names. The README shows it as it stands.
+    static std::string Help();
 };

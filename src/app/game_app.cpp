@@ -84,6 +84,9 @@ bool GameApp::Fail(const std::string& message)
 
 int GameApp::Run()
 {
+    if (options.verbose) {
+        engine::Log::SetStderrLevel(engine::LogLevel::Info);
+    }
     if (!options.logPath.empty() && !engine::Log::OpenFile(options.logPath)) {
         Fail("cannot open the log file " + options.logPath);
         return 2;

@@ -3,20 +3,25 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-        std::fputs(CommandLine::Usage(), stdout);
-        return 0;
-    }
-    auto parsed = CommandLine::Parse(args);
+    auto parsed = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (auto* error = std::get_if<std::string>(&parsed)) {
         std::fprintf(stderr, "fraction-sprint: %s (see --help)\n", error->c_str());
         return 2;
     }
-    GameApp app(std::get<CommandLine>(std::move(parsed)));
+    CommandLine& options = std::get<CommandLine>(parsed);
+    if (options.showHelp) {
+        std::fputs(CommandLine::Help().c_str(), stdout);
+        return 0;
+    }
+    if (options.showVersion) {
+        std::puts("fraction-sprint " FS_VERSION);
+        return 0;
+    }
+    GameApp app(std::move(options));
     return app.Run();
 }

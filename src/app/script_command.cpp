@@ -1,8 +1,10 @@
 #include "app/script_command.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -17,24 +19,51 @@ bool ToNumber(const std::string& text, double& value)
 struct VerbShape {
     const char* name;
     ScriptCommand::Verb verb;
-    int arguments;
+    // One word per argument, as the help shows them.
+    std::string_view arguments;
 };
 
 constexpr VerbShape kVerbs[] = {
-    {"tap", ScriptCommand::Verb::Tap, 2},
-    {"down", ScriptCommand::Verb::Down, 2},
-    {"up", ScriptCommand::Verb::Up, 2},
-    {"drag", ScriptCommand::Verb::Drag, 5},
-    {"tapobj", ScriptCommand::Verb::TapObj, 1},
-    {"key", ScriptCommand::Verb::Key, 1},
-    {"keydown", ScriptCommand::Verb::KeyDown, 1},
-    {"keyup", ScriptCommand::Verb::KeyUp, 1},
-    {"screenshot", ScriptCommand::Verb::Screenshot, 1},
-    {"dump", ScriptCommand::Verb::Dump, 1},
-    {"quit", ScriptCommand::Verb::Quit, 0},
+    {"tap", ScriptCommand::Verb::Tap, "X Y"},
+    {"down", ScriptCommand::Verb::Down, "X Y"},
+    {"up", ScriptCommand::Verb::Up, "X Y"},
+    {"drag", ScriptCommand::Verb::Drag, "X0 Y0 X1 Y1 DURATION"},
+    {"tapobj", ScriptCommand::Verb::TapObj, "PATH"},
+    {"key", ScriptCommand::Verb::Key, "NAME"},
+    {"keydown", ScriptCommand::Verb::KeyDown, "NAME"},
+    {"keyup", ScriptCommand::Verb::KeyUp, "NAME"},
+    {"screenshot", ScriptCommand::Verb::Screenshot, "FILE.png"},
+    {"dump", ScriptCommand::Verb::Dump, "FILE.json"},
+    {"quit", ScriptCommand::Verb::Quit, ""},
 };
 
+std::size_t ArgumentCount(const VerbShape& shape)
+{
+    return shape.arguments.empty()
+               ? 0
+               : static_cast<std::size_t>(std::ranges::count(shape.arguments, ' ')) + 1;
+}
+
+std::string VerbNames()
+{
+    std::string names;
+    for (const VerbShape& shape : kVerbs) {
+        names += (names.empty() ? "" : ", ") + std::string(shape.name);
+    }
+    return names;
+}
+
 } // namespace
+
+std::vector<std::string> ScriptCommand::Forms()
+{
+    std::vector<std::string> forms;
+    for (const VerbShape& shape : kVerbs) {
+        forms.push_back("at T " + std::string(shape.name) + (shape.arguments.empty() ? "" : " ") +
+                        std::string(shape.arguments));
+    }
+    return forms;
+}
 
 bool ScriptCommand::IsBlank(const std::string& text)
 {
@@ -65,12 +94,12 @@ std::variant<ScriptCommand, std::string> ScriptCommand::Parse(const std::string&
         }
     }
     if (!shape) {
-        return where + "unknown command '" + words[2] + "'";
+        return where + "unknown command '" + words[2] + "' (commands: " + VerbNames() + ")";
     }
     command.verb = shape->verb;
     const std::vector<std::string> args(words.begin() + 3, words.end());
-    if (static_cast<int>(args.size()) != shape->arguments) {
-        return where + "'" + words[2] + "' takes " + std::to_string(shape->arguments) +
+    if (args.size() != ArgumentCount(*shape)) {
+        return where + "'" + words[2] + "' takes " + std::to_string(ArgumentCount(*shape)) +
                " argument(s), got " + std::to_string(args.size());
     }
     switch (command.verb) {
@@ -97,7 +126,8 @@ std::variant<ScriptCommand, std::string> ScriptCommand::Parse(const std::string&
     case Verb::KeyUp: {
         std::optional<engine::KeyCode> key = engine::Input::KeyFromName(args[0]);
         if (!key) {
-            return where + "unknown key '" + args[0] + "'";
+            return where + "unknown key '" + args[0] + "' (keys: " + engine::Input::KeyNames() +
+                   ")";
         }
         command.key = *key;
         break;

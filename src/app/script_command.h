@@ -6,6 +6,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 struct ScriptCommand {
     enum class Verb { Tap, Down, Up, Drag, TapObj, Key, KeyDown, KeyUp, Screenshot, Dump, Quit };
@@ -21,6 +22,8 @@ struct ScriptCommand {
 
     // A command, or an error naming the problem and the line.
     static std::variant<ScriptCommand, std::string> Parse(const std::string& text, int line);
+    // Every command as it is written, "at T tap X Y" and so on, for the help.
+    static std::vector<std::string> Forms();
     // Blank lines and # comments.
     static bool IsBlank(const std::string& text);
 };

@@ -1,8 +1,19 @@
 #include "engine/input.h"
 
-#include <string>
+#include <algorithm>
+#include <cctype>
+#include <utility>
 
 namespace engine {
+
+namespace {
+
+constexpr std::pair<std::string_view, KeyCode> kNamedKeys[] = {
+    {"return", KeyCode::Return},   {"backspace", KeyCode::Backspace}, {"escape", KeyCode::Escape},
+    {"up", KeyCode::UpArrow},      {"down", KeyCode::DownArrow},      {"left", KeyCode::LeftArrow},
+    {"right", KeyCode::RightArrow}};
+
+} // namespace
 
 Input::State& Input::state()
 {
@@ -54,26 +65,34 @@ void Input::Reset()
 
 std::optional<KeyCode> Input::KeyFromName(std::string_view name)
 {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     auto offset = [](KeyCode first, char digit) {
         return static_cast<KeyCode>(static_cast<int>(first) + (digit - '0'));
     };
-    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
-        return offset(KeyCode::Alpha0, name[0]);
+    if (lower.size() == 1 && lower[0] >= '0' && lower[0] <= '9') {
+        return offset(KeyCode::Alpha0, lower[0]);
     }
-    if (name.size() == 3 && name.starts_with("kp") && name[2] >= '0' && name[2] <= '9') {
-        return offset(KeyCode::Keypad0, name[2]);
+    if (lower.size() == 3 && lower.starts_with("kp") && lower[2] >= '0' && lower[2] <= '9') {
+        return offset(KeyCode::Keypad0, lower[2]);
     }
-    static constexpr std::pair<std::string_view, KeyCode> kNamed[] = {
-        {"return", KeyCode::Return},   {"backspace", KeyCode::Backspace},
-        {"escape", KeyCode::Escape},   {"up", KeyCode::UpArrow},
-        {"down", KeyCode::DownArrow},  {"left", KeyCode::LeftArrow},
-        {"right", KeyCode::RightArrow}};
-    for (const auto& [keyName, code] : kNamed) {
-        if (keyName == name) {
+    for (const auto& [keyName, code] : kNamedKeys) {
+        if (keyName == lower) {
             return code;
         }
     }
     return std::nullopt;
+}
+
+std::string Input::KeyNames()
+{
+    std::string names = "0-9, kp0-kp9";
+    for (const auto& named : kNamedKeys) {
+        names += ", ";
+        names += named.first;
+    }
+    return names;
 }
 
 } // namespace engine

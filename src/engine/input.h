@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -65,9 +66,11 @@ public:
     static std::vector<PointerEvent>& PointerQueue() { return state().pointer; }
     static void Reset();
 
-    // Script and harness names: "0"-"9", "kp0"-"kp9", "return", "backspace", "escape", "up",
-    // "down", "left", "right".
+    // Script and harness names, in any case: "0"-"9", "kp0"-"kp9", "return", "backspace",
+    // "escape", "up", "down", "left", "right".
     static std::optional<KeyCode> KeyFromName(std::string_view name);
+    // Those names as a person reads them in help and error messages.
+    static std::string KeyNames();
 
 private:
     static constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Count);

@@ -9,6 +9,7 @@ namespace {
 struct LogState {
     std::FILE* file = nullptr;
     bool toStderr = true;
+    LogLevel stderrLevel = LogLevel::Warning;
     LogCapture* capture = nullptr;
 };
 
@@ -66,7 +67,7 @@ void Log::Write(LogLevel level, std::string_view message, std::string_view conte
     if (state.capture) {
         state.capture->entries.push_back({level, std::string(message), std::string(context)});
     }
-    if (state.toStderr) {
+    if (state.toStderr && level >= state.stderrLevel) {
         WriteLine(stderr, level, message, context);
     }
     if (state.file) {
@@ -78,7 +79,7 @@ void Log::Write(LogLevel level, std::string_view message, std::string_view conte
 bool Log::OpenFile(const std::string& path)
 {
     CloseFile();
-    State().file = std::fopen(path.c_str(), "a");
+    State().file = std::fopen(path.c_str(), "w");
     return State().file != nullptr;
 }
 
@@ -93,6 +94,11 @@ void Log::CloseFile()
 void Log::SetStderrEnabled(bool enabled)
 {
     State().toStderr = enabled;
+}
+
+void Log::SetStderrLevel(LogLevel least)
+{
+    State().stderrLevel = least;
 }
 
 LogCapture::LogCapture(bool echoToStderr)

@@ -1,6 +1,7 @@
 // The engine log: information, warning and error lines with an optional context object name.
-// Lines go to stderr and, once opened, to a file; tests capture them with LogCapture to assert
-// on the exact lines the game writes.
+// Every line goes to the file once one is opened, and to tests' LogCapture, which asserts on the
+// exact lines the game writes; stderr shows only warnings and errors unless asked for more, so a
+// player's console is not flooded with every wrong answer.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 
 namespace engine {
 
+// In rising order of severity.
 enum class LogLevel { Info, Warning, Error };
 
 struct LogEntry {
@@ -24,10 +26,13 @@ public:
     static void Error(std::string_view message, std::string_view context = {});
     static void Write(LogLevel level, std::string_view message, std::string_view context = {});
 
-    // Returns false when the file cannot be opened; the log then keeps writing to stderr only.
+    // Starts the file afresh. Returns false when it cannot be opened; the log then keeps writing
+    // to stderr only.
     static bool OpenFile(const std::string& path);
     static void CloseFile();
     static void SetStderrEnabled(bool enabled);
+    // The least severe level stderr shows; Warning until changed.
+    static void SetStderrLevel(LogLevel least);
 };
 
 // Collects every line written while it lives (captures nest; the innermost one sees all lines).

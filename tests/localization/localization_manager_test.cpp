@@ -203,6 +203,19 @@ TEST_F(LanguageChangeTest, StartUpAppliesTheStoredLanguage)
     EXPECT_EQ(calls, std::vector<std::string>{"first()"});
 }
 
+// A code an older build let --lang store, or a device language without a translation.
+TEST_F(LanguageChangeTest, AStoredCodeOutsideTheNineReadsAsEnglish)
+{
+    for (const std::string code : {"xx", "zh", "sw", "EN", ""}) {
+        LocalizationManager::ResetForTests();
+        LocalizationManager::SetAssetsRoot(assets.Path().string());
+        DataManager::SetIdioma(code);
+        LocalizationManager::OnRuntimeMethodLoad();
+        EXPECT_EQ(LocalizationManager::Language(), "en") << code;
+        EXPECT_EQ(LocalizationManager::LocalizeString("Play"), "Play") << code;
+    }
+}
+
 TEST_F(LanguageChangeTest, UnsubscribeRemovesTheTargetsLatestSubscription)
 {
     Record(&first, "first-a");

@@ -1,0 +1,78 @@
+#include "app/script_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Verb = ScriptCommand::Verb;
+
+ScriptCommand Parsed(const std::string& line)
+{
+    auto parsed = ScriptCommand::Parse(line, 1);
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        ADD_FAILURE() << *error;
+        return {};
+    }
+    return std::get<ScriptCommand>(parsed);
+}
+
+TEST(ScriptCommandTest, KeyNamesAreTakenInAnyCase)
+{
+    struct Case {
+        const char* line;
+        Verb verb;
+        engine::KeyCode key;
+    };
+    for (const Case c : {Case{"at 1 key Return", Verb::Key, engine::KeyCode::Return},
+                         Case{"at 1 keydown DOWN", Verb::KeyDown, engine::KeyCode::DownArrow},
+                         Case{"at 1 keyup KP7", Verb::KeyUp, engine::KeyCode::Keypad7}}) {
+        const ScriptCommand command = Parsed(c.line);
+        EXPECT_EQ(command.verb, c.verb) << c.line;
+        EXPECT_EQ(command.key, c.key) << c.line;
+    }
+}
+
+// The help lists these forms; each must be a line the parser takes.
+TEST(ScriptCommandTest, EveryFormTheHelpShowsParses)
+{
+    for (const std::string& form : ScriptCommand::Forms()) {
+        std::istringstream words(form);
+        std::string at, time, verb;
+        words >> at >> time >> verb;
+        std::string line = at + " 1 " + verb;
+        for (std::string word; words >> word;) {
+            line += word == "NAME" ? " return" : " 1";
+        }
+        auto parsed = ScriptCommand::Parse(line, 1);
+        EXPECT_TRUE(std::holds_alternative<ScriptCommand>(parsed)) << form;
+    }
+    EXPECT_EQ(ScriptCommand::Forms().front(), "at T tap X Y");
+    EXPECT_EQ(ScriptCommand::Forms().back(), "at T quit");
+}
+
+TEST(ScriptCommandTest, AMistakeNamesTheLineAndWhatWouldHaveBeenTaken)
+{
+    struct Case {
+        const char* line;
+        std::string error;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"at 1 key enter", "script line 1: unknown key 'enter' (keys: 0-9, kp0-kp9, return, "
+                                "backspace, escape, up, down, left, right)"},
+             {"at 1 press 4", "script line 1: unknown command 'press' (commands: tap, down, up, "
+                              "drag, tapobj, key, keydown, keyup, screenshot, dump, quit)"},
+             {"at 1 tap 10", "script line 1: 'tap' takes 2 argument(s), got 1"},
+             {"at 1 drag 0 0 5 5", "script line 1: 'drag' takes 5 argument(s), got 4"},
+             {"at 1 quit now", "script line 1: 'quit' takes 0 argument(s), got 1"},
+         }) {
+        auto parsed = ScriptCommand::Parse(c.line, 1);
+        const auto* error = std::get_if<std::string>(&parsed);
+        EXPECT_EQ(error ? *error : "(accepted)", c.error) << c.line;
+    }
+}
+
+} // namespace
