@@ -42,6 +42,10 @@ constexpr const char* kArt = "Art/ActivityScene/";
 constexpr Color kGreenLip = Color::FromRgb(0x257A00);
 constexpr Color kCoralLip = Color::FromRgb(0xC22D55);
 constexpr Color kCard = Color::FromRgb(0xFFFFFF, 0.92f);
+// The height of the fraction bars on the exercise card and in a tutorial's demonstration, in the
+// fractions' parent: an operation sign between two fractions is centred on that line.
+constexpr float kFractionBarY = 260;
+constexpr float kDemoFractionBarY = 140;
 
 std::string Art(const char* file)
 {
@@ -172,7 +176,8 @@ private:
 
     FraccionModelo* Fraction(GameObject* parent, const char* name, float x)
     {
-        GameObject* object = Box(parent, name, {x, 70, 200, 380});
+        // The bar is centred 190 down the fraction.
+        GameObject* object = Box(parent, name, {x, kFractionBarY - 190, 200, 380});
         auto* fraction = object->AddComponent<FraccionModelo>();
         fraction->numerador =
             Label(Box(object, "numerador", {0, 0, 200, 170}), "?", kBold, 130, kInk);
@@ -181,6 +186,22 @@ private:
         fraction->denominador =
             Label(Box(object, "denominador", {0, 210, 200, 170}), "?", kBold, 130, kInk);
         return fraction;
+    }
+
+    // An operation sign centred on the fraction bars at `barY` of the parent, drawn whole at
+    // `size`: Andika's minus is the plus's crossbar, so unshrunk the two have one length and
+    // weight. An outline in the sign's own colour makes the strokes half as heavy again as the
+    // bars, so a minus in line with them reads as a sign, not as one more bar. Andika's line is
+    // 3300/2048 of the size tall, and its maths signs are centred 1770/2048 of the size below
+    // the line's top.
+    static engine::TextLabel* Sign(GameObject* parent, const char* name, float x, float width,
+                                   float barY, const std::string& sign, int size)
+    {
+        const float em = static_cast<float>(size) / 2048;
+        GameObject* box = Box(parent, name, {x, barY - 1770 * em, width, 3300 * em});
+        engine::TextLabel* label = Styled(box, sign, size, kBlue, kBlue, size / 60);
+        label->shrinkToFit = false;
+        return label;
     }
 
     NumberSelection* AnswerBox(GameObject* parent, const char* name, float y)
@@ -224,7 +245,7 @@ private:
         GameObject* object = ActivityObject(root, "activity_operacion");
         auto* activity = object->AddComponent<ActivityOperacion>();
         activity->frac1 = Fraction(object, "frac1", 70);
-        activity->signo = Label(Box(object, "signo", {270, 170, 120, 180}), "+", kBold, 150, kBlue);
+        activity->signo = Sign(object, "signo", 270, 120, kFractionBarY, "+", 180);
         activity->frac2 = Fraction(object, "frac2", 390);
         AnswerColumn(object, *activity, 730);
         manager->activity_operacion = activity;
@@ -507,7 +528,8 @@ private:
 
     static void DemoFraction(GameObject* parent, const char* name, float x, int num, int den)
     {
-        GameObject* fraction = Box(parent, name, {x, 0, 110, 280});
+        // The bar is centred 140 down the fraction.
+        GameObject* fraction = Box(parent, name, {x, kDemoFractionBarY - 140, 110, 280});
         Label(Box(fraction, "numerador", {0, 0, 110, 125}), std::to_string(num), kBold, 96, kInk);
         Shape(Box(fraction, "bar", {8, 134, 94, 12}), engine::ImageShape::RoundedRectangle, kInk,
               6);
@@ -542,7 +564,7 @@ private:
         }
         else {
             DemoFraction(exercise, "frac1", 40, spec.a, spec.b);
-            Label(Box(exercise, "sign", {150, 90, 90, 110}), spec.sign, kBold, 90, kBlue);
+            Sign(exercise, "sign", 150, 90, kDemoFractionBarY, spec.sign, 130);
             DemoFraction(exercise, "frac2", 240, spec.c, spec.d);
         }
         Label(Box(exercise, "equals", {350, 90, 70, 110}), "=", kBold, 90, kInk);
