@@ -120,7 +120,7 @@ private:
         ActivityManager* controller = manager;
         Button(back, [controller] { controller->B_BackButtonPressed(); });
 
-        GameObject* timer = Box(bar, "timer", {330, 60, 320, 110});
+        GameObject* timer = Box(bar, "timer", {220, 60, 320, 110});
         manager->timerCG = FadePlayer(timer, "FadeIn");
         Shape(timer, engine::ImageShape::RoundedRectangle, kWhite, 55)->raycastTarget = false;
         Sprite(Box(timer, "timerIcon", {16, 15, 80, 80}), Art("timer_icon.svg"));
@@ -128,14 +128,16 @@ private:
             Label(Box(timer, "timerDisplay", {100, 5, 205, 100}), "00:00", kBold, 64, kInk);
         manager->timerDisplay = timerLabel;
 
-        GameObject* score = Box(bar, "score", {700, 60, 340, 110});
+        // The pill keeps a slot right of the total for the points just won: the pop rises and
+        // fades there, so it never crosses the title under the bar, however long that runs.
+        GameObject* score = Box(bar, "score", {580, 60, 460, 110});
         manager->scoreCG = FadePlayer(score, "FadeIn");
         Shape(score, engine::ImageShape::RoundedRectangle, kWhite, 55)->raycastTarget = false;
         Sprite(Box(score, "scoreIcon", {16, 15, 80, 80}), Art("score_icon.svg"));
         auto* scoreUi = score->AddComponent<ScoreUIController>();
         scoreUi->currentScoreText =
-            Label(Box(score, "currentScoreText", {100, 5, 225, 100}), "0", kBold, 64, kInk);
-        GameObject* pop = Box(score, "scoreToAdd", {120, 110, 200, 80});
+            Label(Box(score, "currentScoreText", {100, 5, 200, 100}), "0", kBold, 64, kInk);
+        GameObject* pop = Box(score, "scoreToAdd", {300, 5, 150, 100});
         auto* popGroup = pop->AddComponent<engine::FadeGroup>();
         popGroup->alpha = 0;
         scoreUi->scoreToAddText =
@@ -154,21 +156,25 @@ private:
         engine::RectTransform* rt = &pop->Transform();
         const float y = rt->anchoredPosition.y;
         engine::AnimationCurve rise;
-        rise.keys = {{0, y + 30, 0, 0}, {0.9f, y - 20, 0, 0}};
+        rise.keys = {{0, y + 12, 0, 0}, {0.9f, y - 12, 0, 0}};
         fadeIn.tracks.push_back({rise, [rt](float v) { rt->anchoredPosition.y = v; }});
         return animator;
     }
 
     void BuildTitle()
     {
-        // Two lines' height, so the longest titles wrap instead of shrinking out of reach.
-        GameObject* title = Box(Root(scene, "Title"), "exerciseTitleText", {40, 185, 1000, 185});
+        // Two lines' height, clear of the top bar (down to 190 under the back button) and of the
+        // card (from 370), so the longest titles wrap instead of shrinking out of reach. Andika's
+        // line keeps room above the capitals for stacked accents: two lines are drawn closer.
+        const Rect rect{40, 190, 1000, 160};
+        GameObject* title = Box(Root(scene, "Title"), "exerciseTitleText", rect);
         manager->exerciseTitleText = Styled(title, "", 64, kWhite, kBlue, 6);
         manager->exerciseTitleText->wrap = true;
+        manager->exerciseTitleText->lineSpacing = 0.8f;
         auto* slide = title->AddComponent<AnimRectTransformPositionPlayer>();
         slide->targetRT = &title->Transform();
-        slide->startPos = {40, -160};
-        slide->endPos = {40, 185};
+        slide->startPos = {rect.x, -160};
+        slide->endPos = {rect.x, rect.y};
         slide->modifyY = true;
         slide->animSO = Anim("SlideIn");
         manager->titleAnimPlayer = slide;
