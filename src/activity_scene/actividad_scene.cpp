@@ -614,15 +614,16 @@ private:
         auto* animator = tutorial.AddComponent<engine::Animator>();
         engine::AnimatorState& state = animator->AddState("Demo", 4.8f);
         // Canvas points of the fingertip's targets (card at 60,360, demo 390 below its top); the
-        // tip sits at (66, 8) in the picture.
+        // tip sits at (66, 8) in the picture. It presses the lower edge of each key and box, so
+        // the hand hangs below what it taps and the key's face stays in sight.
         struct Stop {
             float time;
             float x;
             float y;
         };
-        const Stop stops[] = {{0, 760, 1500},   {0.8f, 775, 825}, {1.1f, 775, 825},
-                              {1.8f, 595, 985}, {2.1f, 595, 985}, {2.8f, 925, 825},
-                              {3.1f, 925, 825}, {3.8f, 850, 975}, {4.8f, 850, 975}};
+        const Stop stops[] = {{0, 760, 1500},    {0.8f, 775, 868},  {1.1f, 775, 868},
+                              {1.8f, 595, 1044}, {2.1f, 595, 1044}, {2.8f, 925, 868},
+                              {3.1f, 925, 868},  {3.8f, 850, 1018}, {4.8f, 850, 1018}};
         engine::AnimationCurve x;
         engine::AnimationCurve y;
         for (const Stop& stop : stops) {
