@@ -484,6 +484,9 @@ private:
               kGreen);
         display->normalScoreGO = Box(card, "normalScoreGO", {40, 490, 800, 140});
         Words(Box(display->normalScoreGO, "text", {0, 0, 800, 140}), "Well done!", kBold, 64, kInk);
+        display->zeroScoreGO = Box(card, "zeroScoreGO", {40, 490, 800, 140});
+        Words(Box(display->zeroScoreGO, "text", {0, 0, 800, 140}), "Keep practising!", kBold, 64,
+              kInk);
         TextButton(card, "buttonMenu", {60, 720, 360, 200}, "Menu", kBlue,
                    [display] { display->B_Menu(); });
         TextButton(card, "buttonRetry", {460, 720, 360, 200}, "Play again", kGreen,
