@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays the game headless in the given languages and saves a screenshot of every screen a
 child meets in an activity: the intro, each kind's tutorial, the exercise, the right-answer and
-combo messages, the end display (with and without a new best) and the review prompt.
+combo messages, the end display (a new best, a score, nothing scored) and the review prompt.
 
     tools/screen_tour.py [--out DIR] [LANG ...]      (default: fr ru cs)
 
@@ -117,9 +117,14 @@ def tour_kind(out, lang, kind, work):
     game.screenshot(4.6, pathlib.Path(f"{prefix}-tutorial.png"))
     game.send("at 4.7 tap 540 960")
     game.screenshot(PLAYING_AT, pathlib.Path(f"{prefix}-playing.png"))
+    quit_at = PLAYING_AT + 0.5
     if kind == "SUMA_Y_RESTA":
         tour_messages_and_end(game, prefix)
-    game.send(f"at {PLAYING_AT + 0.5:.3f} quit")
+    elif kind == "SUMA_Y_RESTA_DISTINTO_DEMOM":
+        # Left unanswered to its end: what the end display says when nothing was scored.
+        game.screenshot(ENDS_AT + SETTLED, pathlib.Path(f"{prefix}-end-no-score.png"))
+        quit_at = ENDS_AT + SETTLED + 0.5
+    game.send(f"at {quit_at:.3f} quit")
     return game.finish()
 
 
@@ -132,12 +137,15 @@ def tour_messages_and_end(game, prefix):
     t = answer(game, t, (1, 1))
     game.screenshot(t + 0.3, pathlib.Path(f"{prefix}-wrong.png"))
     game.screenshot(ENDS_AT + SETTLED, pathlib.Path(f"{prefix}-end-new-best.png"))
-    # Again, with no answer: the second finished activity is not a best and brings the prompt.
+    # Again, with one right answer: the second finished activity scores, is not a best and
+    # brings the prompt.
     retry = ENDS_AT + SETTLED + 0.1
     game.send(f"at {retry:.3f} tapobj endOfActivityDisplay/card/buttonRetry")
     # The curtains, then the tutorial again: a few taps end it whenever it comes.
     for delay in (3.5, 4.5, 5.5):
         game.send(f"at {retry + delay:.3f} tap 540 960")
+    t = retry + 10
+    answer(game, t, solve_operation(game.labels(t)))
     second_end = retry + 10 + ENDS_AT
     game.screenshot(second_end, pathlib.Path(f"{prefix}-end-well-done.png"))
     game.send(f"at {second_end + 0.1:.3f} tapobj endOfActivityDisplay/card/buttonMenu")

@@ -42,6 +42,10 @@ constexpr const char* kArt = "Art/ActivityScene/";
 constexpr Color kGreenLip = Color::FromRgb(0x257A00);
 constexpr Color kCoralLip = Color::FromRgb(0xC22D55);
 constexpr Color kCard = Color::FromRgb(0xFFFFFF, 0.92f);
+// The height of the fraction bars on the exercise card and in a tutorial's demonstration, in the
+// fractions' parent: an operation sign between two fractions is centred on that line.
+constexpr float kFractionBarY = 260;
+constexpr float kDemoFractionBarY = 140;
 
 std::string Art(const char* file)
 {
@@ -116,7 +120,7 @@ private:
         ActivityManager* controller = manager;
         Button(back, [controller] { controller->B_BackButtonPressed(); });
 
-        GameObject* timer = Box(bar, "timer", {330, 60, 320, 110});
+        GameObject* timer = Box(bar, "timer", {220, 60, 320, 110});
         manager->timerCG = FadePlayer(timer, "FadeIn");
         Shape(timer, engine::ImageShape::RoundedRectangle, kWhite, 55)->raycastTarget = false;
         Sprite(Box(timer, "timerIcon", {16, 15, 80, 80}), Art("timer_icon.svg"));
@@ -124,14 +128,16 @@ private:
             Label(Box(timer, "timerDisplay", {100, 5, 205, 100}), "00:00", kBold, 64, kInk);
         manager->timerDisplay = timerLabel;
 
-        GameObject* score = Box(bar, "score", {700, 60, 340, 110});
+        // The pill keeps a slot right of the total for the points just won: the pop rises and
+        // fades there, so it never crosses the title under the bar, however long that runs.
+        GameObject* score = Box(bar, "score", {580, 60, 460, 110});
         manager->scoreCG = FadePlayer(score, "FadeIn");
         Shape(score, engine::ImageShape::RoundedRectangle, kWhite, 55)->raycastTarget = false;
         Sprite(Box(score, "scoreIcon", {16, 15, 80, 80}), Art("score_icon.svg"));
         auto* scoreUi = score->AddComponent<ScoreUIController>();
         scoreUi->currentScoreText =
-            Label(Box(score, "currentScoreText", {100, 5, 225, 100}), "0", kBold, 64, kInk);
-        GameObject* pop = Box(score, "scoreToAdd", {120, 110, 200, 80});
+            Label(Box(score, "currentScoreText", {100, 5, 200, 100}), "0", kBold, 64, kInk);
+        GameObject* pop = Box(score, "scoreToAdd", {300, 5, 150, 100});
         auto* popGroup = pop->AddComponent<engine::FadeGroup>();
         popGroup->alpha = 0;
         scoreUi->scoreToAddText =
@@ -150,21 +156,25 @@ private:
         engine::RectTransform* rt = &pop->Transform();
         const float y = rt->anchoredPosition.y;
         engine::AnimationCurve rise;
-        rise.keys = {{0, y + 30, 0, 0}, {0.9f, y - 20, 0, 0}};
+        rise.keys = {{0, y + 12, 0, 0}, {0.9f, y - 12, 0, 0}};
         fadeIn.tracks.push_back({rise, [rt](float v) { rt->anchoredPosition.y = v; }});
         return animator;
     }
 
     void BuildTitle()
     {
-        // Two lines' height, so the longest titles wrap instead of shrinking out of reach.
-        GameObject* title = Box(Root(scene, "Title"), "exerciseTitleText", {40, 185, 1000, 185});
+        // Two lines' height, clear of the top bar (down to 190 under the back button) and of the
+        // card (from 370), so the longest titles wrap instead of shrinking out of reach. Andika's
+        // line keeps room above the capitals for stacked accents: two lines are drawn closer.
+        const Rect rect{40, 190, 1000, 160};
+        GameObject* title = Box(Root(scene, "Title"), "exerciseTitleText", rect);
         manager->exerciseTitleText = Styled(title, "", 64, kWhite, kBlue, 6);
         manager->exerciseTitleText->wrap = true;
+        manager->exerciseTitleText->lineSpacing = 0.8f;
         auto* slide = title->AddComponent<AnimRectTransformPositionPlayer>();
         slide->targetRT = &title->Transform();
-        slide->startPos = {40, -160};
-        slide->endPos = {40, 185};
+        slide->startPos = {rect.x, -160};
+        slide->endPos = {rect.x, rect.y};
         slide->modifyY = true;
         slide->animSO = Anim("SlideIn");
         manager->titleAnimPlayer = slide;
@@ -172,7 +182,8 @@ private:
 
     FraccionModelo* Fraction(GameObject* parent, const char* name, float x)
     {
-        GameObject* object = Box(parent, name, {x, 70, 200, 380});
+        // The bar is centred 190 down the fraction.
+        GameObject* object = Box(parent, name, {x, kFractionBarY - 190, 200, 380});
         auto* fraction = object->AddComponent<FraccionModelo>();
         fraction->numerador =
             Label(Box(object, "numerador", {0, 0, 200, 170}), "?", kBold, 130, kInk);
@@ -181,6 +192,22 @@ private:
         fraction->denominador =
             Label(Box(object, "denominador", {0, 210, 200, 170}), "?", kBold, 130, kInk);
         return fraction;
+    }
+
+    // An operation sign centred on the fraction bars at `barY` of the parent, drawn whole at
+    // `size`: Andika's minus is the plus's crossbar, so unshrunk the two have one length and
+    // weight. An outline in the sign's own colour makes the strokes half as heavy again as the
+    // bars, so a minus in line with them reads as a sign, not as one more bar. Andika's line is
+    // 3300/2048 of the size tall, and its maths signs are centred 1770/2048 of the size below
+    // the line's top.
+    static engine::TextLabel* Sign(GameObject* parent, const char* name, float x, float width,
+                                   float barY, const std::string& sign, int size)
+    {
+        const float em = static_cast<float>(size) / 2048;
+        GameObject* box = Box(parent, name, {x, barY - 1770 * em, width, 3300 * em});
+        engine::TextLabel* label = Styled(box, sign, size, kBlue, kBlue, size / 60);
+        label->shrinkToFit = false;
+        return label;
     }
 
     NumberSelection* AnswerBox(GameObject* parent, const char* name, float y)
@@ -224,7 +251,7 @@ private:
         GameObject* object = ActivityObject(root, "activity_operacion");
         auto* activity = object->AddComponent<ActivityOperacion>();
         activity->frac1 = Fraction(object, "frac1", 70);
-        activity->signo = Label(Box(object, "signo", {270, 170, 120, 180}), "+", kBold, 150, kBlue);
+        activity->signo = Sign(object, "signo", 270, 120, kFractionBarY, "+", 180);
         activity->frac2 = Fraction(object, "frac2", 390);
         AnswerColumn(object, *activity, 730);
         manager->activity_operacion = activity;
@@ -457,6 +484,9 @@ private:
               kGreen);
         display->normalScoreGO = Box(card, "normalScoreGO", {40, 490, 800, 140});
         Words(Box(display->normalScoreGO, "text", {0, 0, 800, 140}), "Well done!", kBold, 64, kInk);
+        display->zeroScoreGO = Box(card, "zeroScoreGO", {40, 490, 800, 140});
+        Words(Box(display->zeroScoreGO, "text", {0, 0, 800, 140}), "Keep practising!", kBold, 64,
+              kInk);
         TextButton(card, "buttonMenu", {60, 720, 360, 200}, "Menu", kBlue,
                    [display] { display->B_Menu(); });
         TextButton(card, "buttonRetry", {460, 720, 360, 200}, "Play again", kGreen,
@@ -507,7 +537,8 @@ private:
 
     static void DemoFraction(GameObject* parent, const char* name, float x, int num, int den)
     {
-        GameObject* fraction = Box(parent, name, {x, 0, 110, 280});
+        // The bar is centred 140 down the fraction.
+        GameObject* fraction = Box(parent, name, {x, kDemoFractionBarY - 140, 110, 280});
         Label(Box(fraction, "numerador", {0, 0, 110, 125}), std::to_string(num), kBold, 96, kInk);
         Shape(Box(fraction, "bar", {8, 134, 94, 12}), engine::ImageShape::RoundedRectangle, kInk,
               6);
@@ -542,7 +573,7 @@ private:
         }
         else {
             DemoFraction(exercise, "frac1", 40, spec.a, spec.b);
-            Label(Box(exercise, "sign", {150, 90, 90, 110}), spec.sign, kBold, 90, kBlue);
+            Sign(exercise, "sign", 150, 90, kDemoFractionBarY, spec.sign, 130);
             DemoFraction(exercise, "frac2", 240, spec.c, spec.d);
         }
         Label(Box(exercise, "equals", {350, 90, 70, 110}), "=", kBold, 90, kInk);
@@ -586,15 +617,16 @@ private:
         auto* animator = tutorial.AddComponent<engine::Animator>();
         engine::AnimatorState& state = animator->AddState("Demo", 4.8f);
         // Canvas points of the fingertip's targets (card at 60,360, demo 390 below its top); the
-        // tip sits at (66, 8) in the picture.
+        // tip sits at (66, 8) in the picture. It presses the lower edge of each key and box, so
+        // the hand hangs below what it taps and the key's face stays in sight.
         struct Stop {
             float time;
             float x;
             float y;
         };
-        const Stop stops[] = {{0, 760, 1500},   {0.8f, 775, 825}, {1.1f, 775, 825},
-                              {1.8f, 595, 985}, {2.1f, 595, 985}, {2.8f, 925, 825},
-                              {3.1f, 925, 825}, {3.8f, 850, 975}, {4.8f, 850, 975}};
+        const Stop stops[] = {{0, 760, 1500},    {0.8f, 775, 868},  {1.1f, 775, 868},
+                              {1.8f, 595, 1044}, {2.1f, 595, 1044}, {2.8f, 925, 868},
+                              {3.1f, 925, 868},  {3.8f, 850, 1018}, {4.8f, 850, 1018}};
         engine::AnimationCurve x;
         engine::AnimationCurve y;
         for (const Stop& stop : stops) {

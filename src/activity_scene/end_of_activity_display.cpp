@@ -12,6 +12,7 @@
 void EndOfActivityDisplay::Start()
 {
     engine::SetActiveIfPresent(normalScoreGO, false);
+    engine::SetActiveIfPresent(zeroScoreGO, false);
     engine::SetActiveIfPresent(newScoreGO, false);
 }
 
@@ -23,7 +24,8 @@ void EndOfActivityDisplay::Show(bool bIsNewMaxScore, int score)
         _animator->Play("FadeIn");
     }
     SetScore(score);
-    engine::SetActiveIfPresent(normalScoreGO, !bIsNewMaxScore);
+    engine::SetActiveIfPresent(normalScoreGO, !bIsNewMaxScore && score > 0);
+    engine::SetActiveIfPresent(zeroScoreGO, !bIsNewMaxScore && score <= 0);
     engine::SetActiveIfPresent(newScoreGO, bIsNewMaxScore);
     if (bIsNewMaxScore) {
         AudioManager::PlayEffect(newScoreEffect);

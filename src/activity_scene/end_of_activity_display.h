@@ -13,6 +13,8 @@ public:
     engine::TextLabel* scoreSDF = nullptr;
     engine::GameObject* newScoreGO = nullptr;
     engine::GameObject* normalScoreGO = nullptr;
+    // Shown instead of normalScoreGO when nothing was scored: praise would not be true then.
+    engine::GameObject* zeroScoreGO = nullptr;
     engine::Animator* _animator = nullptr;
     bool showReview = false;
     const AudioEffectSO* fadeIn = nullptr;

@@ -2,6 +2,7 @@
 
 #include "activity_scene/activity_manager.h"
 #include "data/data_manager.h"
+#include "engine/fade_group.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/text_label.h"
@@ -277,6 +278,80 @@ TEST(ActividadSceneTest, TheTutorialWaitsForATapAndThenFadesOut)
     EXPECT_FALSE(Active(game, "tutorials"));
     game.Frames(95);
     EXPECT_FALSE(game.InputBlocked()) << "the activity starts 1.5 s after the tutorial has gone";
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+engine::Rect WorldRect(ActividadHarness& game, const std::string& path)
+{
+    engine::GameObject* object = game.Find(path);
+    EXPECT_NE(object, nullptr) << path;
+    return object ? object->Transform().WorldRect() : engine::Rect{};
+}
+
+TEST(ActividadSceneTest, TheScorePopStaysClearOfTheTitleWhileItRisesAndFades)
+{
+    ActividadHarness game;
+    game.SkipIntro();
+    const engine::Rect title = WorldRect(game, "exerciseTitleText");
+    game.TypeAnswer(game.Activity().numResult, game.Activity().denResult);
+    game.TapCheck();
+    engine::GameObject* pop = game.Find("scoreToAdd");
+    int shownFrames = 0;
+    int overTitleFrames = 0;
+    for (int frame = 0; frame < 60; ++frame, game.Frames(1)) {
+        if (pop->GetComponent<engine::FadeGroup>()->alpha > 0) {
+            ++shownFrames;
+            overTitleFrames += Overlap(pop->Transform().WorldRect(), title) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(shownFrames, 30);
+    EXPECT_EQ(overTitleFrames, 0);
+}
+
+// Where the hand rests while it presses, and what it presses then: the hand must touch the
+// target with its fingertip and cover no more than the target's lower edge.
+TEST(ActividadSceneTest, TheTutorialHandPressesEachTargetAtItsLowerEdgeLeavingItsFaceInSight)
+{
+    // The fingertip in tutorial_hand.svg, drawn 160 px square.
+    constexpr engine::Vector2 kFingertip{66, 8};
+    const std::string demo = "tutorials/sumaRestaTutorialGO/card/demo/";
+    const std::vector<std::string> targets = {"keyTop", "bottom", "keyBottom", "keyCheck"};
+    ActividadHarness game({.tutorials = true});
+    engine::GameObject* hand = game.Find("tutorials/sumaRestaTutorialGO/hand");
+    ASSERT_NE(hand, nullptr);
+    for (int frame = 0; frame < 5 * 60 && !hand->ActiveInHierarchy(); ++frame) {
+        game.Frames(1);
+    }
+    ASSERT_TRUE(hand->ActiveInHierarchy());
+    std::vector<std::string> pressed;
+    std::vector<std::string> hidden;
+    engine::Rect last = hand->Transform().WorldRect();
+    for (int frame = 0; frame < 8 * 60 && hand->ActiveInHierarchy(); ++frame) {
+        game.Frames(1);
+        const engine::Rect now = hand->Transform().WorldRect();
+        const bool resting = now.x == last.x && now.y == last.y;
+        last = now;
+        const engine::Vector2 tip{now.x + kFingertip.x, now.y + kFingertip.y};
+        for (const std::string& target : targets) {
+            const engine::Rect key = WorldRect(game, demo + target);
+            if (!resting || !key.Contains(tip)) {
+                continue;
+            }
+            if (pressed.empty() || pressed.back() != target) {
+                pressed.push_back(target);
+                if (tip.y < key.y + key.height * 0.85f) {
+                    hidden.push_back(target);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(pressed, targets);
+    EXPECT_EQ(hidden, std::vector<std::string>{});
 }
 
 TEST(ActividadSceneTest, TheTutorialAlsoEndsWhenItsDemonstrationEnds)

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/platform_services.h"
 #include "engine/recording_platform.h"
+#include "engine/text_label.h"
 #include "services/ask_review_manager.h"
 #include "services/corvantile_game_static.h"
 
@@ -34,6 +35,19 @@ protected:
         return object->GetComponent<engine::FadeGroup>()->alpha;
     }
     float DisplayAlpha() { return Alpha(game.Find("endOfActivityDisplay")); }
+    // The texts under the score that are shown: one of a new best, praise, or encouragement.
+    std::vector<std::string> ShownVerdicts()
+    {
+        std::vector<std::string> shown;
+        for (engine::GameObject* verdict :
+             {Display().newScoreGO, Display().normalScoreGO, Display().zeroScoreGO}) {
+            if (verdict->ActiveSelf()) {
+                shown.push_back(
+                    verdict->Find("text")->GetComponent<engine::TextLabel>()->GetText());
+            }
+        }
+        return shown;
+    }
     float PanelAlpha() { return Alpha(game.Find("AskReviewManager")); }
 
     // Runs the activity until its end display has faded in.
@@ -135,7 +149,7 @@ TEST_F(EndAndReviewTest, EachAnswerClosesThePanelAndOnlyLaterLeavesTheQuestionOp
 TEST_F(EndAndReviewTest, AnOrdinaryEndPlaysOnlyItsFadeInAndAfterNeverTheCountdownStops)
 {
     FinishActivity();
-    EXPECT_TRUE(Display().normalScoreGO->ActiveSelf());
+    EXPECT_TRUE(Display().zeroScoreGO->ActiveSelf()) << "this activity ends with nothing scored";
     EXPECT_FALSE(Display().newScoreGO->ActiveSelf());
     EXPECT_EQ(Count("end_fade_in"), 1);
     EXPECT_EQ(Count("new_best"), 0);
@@ -149,6 +163,24 @@ TEST_F(EndAndReviewTest, AnOrdinaryEndPlaysOnlyItsFadeInAndAfterNeverTheCountdow
         EXPECT_FALSE(Display().showReview);
     }
     EXPECT_EQ(DataManager::RestLeftBeforeReview(), restLeft);
+}
+
+struct VerdictCase {
+    bool newBest;
+    int score;
+    const char* shown;
+};
+
+TEST_F(EndAndReviewTest, OnlyAScoreIsPraisedAndANewBestIsCalledOneWhateverCameBefore)
+{
+    FinishActivity();
+    EXPECT_EQ(ShownVerdicts(), std::vector<std::string>{"Keep practising!"});
+    for (const VerdictCase c :
+         {VerdictCase{false, 10, "Well done!"}, VerdictCase{false, 0, "Keep practising!"},
+          VerdictCase{true, 30, "New best score!"}, VerdictCase{false, 1, "Well done!"}}) {
+        Display().Show(c.newBest, c.score);
+        EXPECT_EQ(ShownVerdicts(), std::vector<std::string>{c.shown}) << c.score;
+    }
 }
 
 TEST_F(EndAndReviewTest, WhileThePanelIsHiddenItsButtonsTakeNoTaps)
