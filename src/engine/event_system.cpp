@@ -13,6 +13,9 @@ namespace {
 
 bool Hits(const WalkNode& node, Vector2 position)
 {
+    if (node.clip && !node.clip->Contains(position)) {
+        return false;
+    }
     const Vector2 local = node.world.Inverse().Apply(position);
     return node.rect.Contains(local);
 }
