@@ -247,7 +247,7 @@ float ScrollRectEx::Advance(float offset, float dt)
     if (reach >= dt) {
         return Fly(offset, dt);
     }
-    Fly(offset, reach);
+    Fly(offset, reach); // to the edge: the speed left there starts the spring
     return Spring(edge, edge, dt - reach);
 }
 
