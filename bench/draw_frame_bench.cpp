@@ -4,26 +4,18 @@
 // full-screen copies, and once warm it should create no texture and allocate nothing.
 #include "allocation_counter.h"
 #include "running_activity.h"
+#include "sdl_libraries.h"
 
 #include "engine/offscreen_target.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 namespace {
-
-bool StartLibraries()
-{
-    static const bool started =
-        SDL_Init(SDL_INIT_VIDEO) == 0 && TTF_Init() == 0 && IMG_Init(IMG_INIT_PNG) != 0;
-    return started;
-}
 
 // Mode 0 draws the same frame again and again. Mode 1 runs one game frame (untimed) before each
 // draw, so the timer, animations and fades move as they do on screen. Mode 2 times the whole
@@ -33,7 +25,7 @@ void BM_ActivityDrawFrame(benchmark::State& state)
     const bool live = state.range(0) != 0;
     const bool timeUpdate = state.range(0) == 2;
     std::string error;
-    auto target = StartLibraries() ? engine::OffscreenTarget::Create(error) : nullptr;
+    auto target = StartDrawingLibraries() ? engine::OffscreenTarget::Create(error) : nullptr;
     if (!target) {
         state.SkipWithError(error.empty() ? SDL_GetError() : error.c_str());
         return;

@@ -49,9 +49,19 @@ void Input::ReleaseKey(KeyCode key)
     s.held[Index(key)] = false;
 }
 
-void Input::QueuePointer(PointerAction action, Vector2 position)
+void Input::QueuePointer(PointerAction action, Vector2 position, PointerId id)
 {
-    state().pointer.push_back({action, position});
+    state().pointer.push_back({action, position, id, {}});
+}
+
+void Input::QueueCancel(PointerId id)
+{
+    state().pointer.push_back({PointerAction::Cancel, {}, id, {}});
+}
+
+void Input::QueueWheel(Vector2 position, Vector2 steps)
+{
+    state().pointer.push_back({PointerAction::Wheel, position, kMousePointer, steps});
 }
 
 void Input::Reset()

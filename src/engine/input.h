@@ -3,6 +3,7 @@
 // the frame: down and up are true only in the frame the key changed.
 #pragma once
 
+#include "engine/pointer_id.h"
 #include "engine/vec.h"
 
 #include <array>
@@ -44,11 +45,16 @@ enum class KeyCode {
     Count
 };
 
-enum class PointerAction { Down, Move, Up };
+// Cancel releases a pointer without a click (the touch was taken away from the game); Wheel is
+// the mouse wheel turned over `position`.
+enum class PointerAction { Down, Move, Up, Cancel, Wheel };
 
 struct PointerEvent {
     PointerAction action;
     Vector2 position;
+    PointerId id = kMousePointer;
+    // Wheel steps: y > 0 turned away from the user, towards the top of a list.
+    Vector2 wheel;
 };
 
 class Input {
@@ -61,7 +67,9 @@ public:
     static void BeginFrame();
     static void PressKey(KeyCode key);
     static void ReleaseKey(KeyCode key);
-    static void QueuePointer(PointerAction action, Vector2 position);
+    static void QueuePointer(PointerAction action, Vector2 position, PointerId id = kMousePointer);
+    static void QueueCancel(PointerId id);
+    static void QueueWheel(Vector2 position, Vector2 steps);
     // Hands the queued pointer events to the event system and empties the queue.
     static std::vector<PointerEvent>& PointerQueue() { return state().pointer; }
     static void Reset();

@@ -1,8 +1,15 @@
 #include "engine/platform_events.h"
 
+#include "engine/canvas.h"
+
+#include <algorithm>
+
 namespace engine {
 
 namespace {
+
+// Two children's fingers.
+constexpr std::size_t kFingerRoom = 20;
 
 KeyCode Offset(KeyCode first, int steps)
 {
@@ -11,7 +18,13 @@ KeyCode Offset(KeyCode first, int steps)
 
 } // namespace
 
-PlatformEvents::PlatformEvents(SDL_Renderer* windowRenderer) : renderer(windowRenderer) {}
+PlatformEvents::PlatformEvents(SDL_Renderer* windowRenderer) : renderer(windowRenderer)
+{
+    // SDL would turn the first finger into the mouse as well, pressing it twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    fingers.reserve(kFingerRoom);
+}
 
 bool PlatformEvents::Poll()
 {
@@ -37,10 +50,19 @@ bool PlatformEvents::Handle(const SDL_Event& event)
     case SDL_MOUSEMOTION:
         HandleMouse(event);
         break;
+    case SDL_MOUSEWHEEL:
+        HandleWheel(event.wheel);
+        break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION:
-        HandleTouch(event.tfinger);
+        HandleFinger(event.tfinger);
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindow(event.window);
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        CancelAll();
         break;
     default:
         break;
@@ -95,8 +117,8 @@ void PlatformEvents::HandleKey(const SDL_KeyboardEvent& key)
 
 void PlatformEvents::HandleMouse(const SDL_Event& event)
 {
-    // SDL already moved mouse positions onto the canvas (the renderer has a logical size); the
-    // mouse events it makes up from touches would press the pointer twice.
+    // SDL already moved mouse positions onto the canvas (the renderer has a logical size). It makes
+    // no mouse events from touches with the hint set, but the environment can override the hint.
     if (event.type == SDL_MOUSEMOTION) {
         if (event.motion.which != SDL_TOUCH_MOUSEID) {
             Input::QueuePointer(PointerAction::Move, {static_cast<float>(event.motion.x),
@@ -108,32 +130,110 @@ void PlatformEvents::HandleMouse(const SDL_Event& event)
     if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) {
         return;
     }
-    Input::QueuePointer(button.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down
-                                                           : PointerAction::Up,
+    const bool down = button.type == SDL_MOUSEBUTTONDOWN;
+    if (!down && !mouseDown) {
+        // Its press was cancelled.
+        return;
+    }
+    mouseDown = down;
+    Input::QueuePointer(down ? PointerAction::Down : PointerAction::Up,
                         {static_cast<float>(button.x), static_cast<float>(button.y)});
 }
 
-void PlatformEvents::HandleTouch(const SDL_TouchFingerEvent& finger)
+void PlatformEvents::HandleWheel(const SDL_MouseWheelEvent& wheel)
 {
-    const PointerAction action = finger.type == SDL_FINGERDOWN ? PointerAction::Down
-                                 : finger.type == SDL_FINGERUP ? PointerAction::Up
-                                                               : PointerAction::Move;
-    Input::QueuePointer(action, TouchToCanvas(finger.x, finger.y));
+    if (wheel.which == SDL_TOUCH_MOUSEID) {
+        return;
+    }
+    // Unlike the other mouse events, the wheel's position is left in window coordinates.
+    float x = static_cast<float>(wheel.mouseX), y = static_cast<float>(wheel.mouseY);
+    if (renderer) {
+        SDL_RenderWindowToLogical(renderer, wheel.mouseX, wheel.mouseY, &x, &y);
+    }
+    const float direction = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    Input::QueueWheel({x, y}, {wheel.preciseX * direction, wheel.preciseY * direction});
 }
 
-Vector2 PlatformEvents::TouchToCanvas(float x, float y) const
+std::vector<PlatformEvents::Finger>::iterator
+PlatformEvents::FindFinger(const SDL_TouchFingerEvent& finger)
 {
-    // Touches are fractions of the whole window; SDL leaves them there even with a logical size.
-    int outputWidth = 0, outputHeight = 0;
-    float scaleX = 1, scaleY = 1;
-    SDL_Rect viewport{0, 0, 0, 0};
-    if (!renderer || SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight) != 0) {
-        return {x, y};
+    return std::find_if(fingers.begin(), fingers.end(), [&finger](const Finger& known) {
+        return known.touch == finger.touchId && known.finger == finger.fingerId;
+    });
+}
+
+PointerId PlatformEvents::FreeFingerId() const
+{
+    PointerId id = kMousePointer + 1;
+    while (std::any_of(fingers.begin(), fingers.end(),
+                       [id](const Finger& known) { return known.id == id; })) {
+        ++id;
     }
-    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-    SDL_RenderGetViewport(renderer, &viewport);
-    return {x * static_cast<float>(outputWidth) / scaleX - static_cast<float>(viewport.x),
-            y * static_cast<float>(outputHeight) / scaleY - static_cast<float>(viewport.y)};
+    return id;
+}
+
+void PlatformEvents::HandleFinger(const SDL_TouchFingerEvent& finger)
+{
+    if (finger.touchId == SDL_MOUSE_TOUCHID) {
+        // A touch made up from the mouse, which is a pointer of its own.
+        return;
+    }
+    if (finger.type == SDL_FINGERDOWN) {
+        PressFinger(finger);
+        return;
+    }
+    const auto known = FindFinger(finger);
+    if (known == fingers.end()) {
+        // Pressed in a letterbox bar, or cancelled since.
+        return;
+    }
+    const PointerId id = known->id;
+    if (finger.type == SDL_FINGERUP) {
+        fingers.erase(known);
+    }
+    Input::QueuePointer(finger.type == SDL_FINGERUP ? PointerAction::Up : PointerAction::Move,
+                        FingerToCanvas(finger.x, finger.y), id);
+}
+
+void PlatformEvents::PressFinger(const SDL_TouchFingerEvent& finger)
+{
+    // SDL clamps touches in the letterbox bars onto the canvas edge: a press exactly there came
+    // from a bar.
+    if (finger.x <= 0 || finger.x >= 1 || finger.y <= 0 || finger.y >= 1) {
+        return;
+    }
+    // A finger pressed again without its release keeps its id; the event system releases it.
+    auto known = FindFinger(finger);
+    if (known == fingers.end()) {
+        fingers.push_back({finger.touchId, finger.fingerId, FreeFingerId()});
+        known = fingers.end() - 1;
+    }
+    Input::QueuePointer(PointerAction::Down, FingerToCanvas(finger.x, finger.y), known->id);
+}
+
+void PlatformEvents::HandleWindow(const SDL_WindowEvent& window)
+{
+    if (window.event == SDL_WINDOWEVENT_FOCUS_LOST || window.event == SDL_WINDOWEVENT_HIDDEN ||
+        window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        CancelAll();
+    }
+}
+
+void PlatformEvents::CancelAll()
+{
+    for (const Finger& finger : fingers) {
+        Input::QueueCancel(finger.id);
+    }
+    fingers.clear();
+    if (mouseDown) {
+        Input::QueueCancel(kMousePointer);
+        mouseDown = false;
+    }
+}
+
+Vector2 PlatformEvents::FingerToCanvas(float x, float y)
+{
+    return {x * static_cast<float>(kCanvasWidth), y * static_cast<float>(kCanvasHeight)};
 }
 
 } // namespace engine

@@ -1,6 +1,9 @@
 // Turns SDL's events into the engine's input each frame: the keys the game reads (digits of the
-// top row and the keypad, Return, Backspace, Escape, arrows) and one pointer fed by both the left
-// mouse button and touch, in canvas coordinates. Call Input::BeginFrame() before Poll().
+// top row and the keypad, Return, Backspace, Escape, arrows) and the pointers in canvas
+// coordinates. The left mouse button is one pointer and every finger another, each from its own
+// events: SDL is told not to make mouse events from touches (nor touches from the mouse). When a
+// touch is taken from the game (focus lost, window hidden or minimised, app sent to the
+// background) every live pointer is cancelled. Call Input::BeginFrame() before Poll().
 #pragma once
 
 #include "engine/input.h"
@@ -9,12 +12,13 @@
 #include <SDL.h>
 
 #include <optional>
+#include <vector>
 
 namespace engine {
 
 class PlatformEvents {
 public:
-    // The window's renderer maps touches through its letterbox onto the canvas.
+    // The window's renderer maps wheel positions through its letterbox onto the canvas.
     explicit PlatformEvents(SDL_Renderer* windowRenderer);
 
     // Drains SDL's event queue into Input; false once the window was asked to close.
@@ -23,15 +27,31 @@ public:
     bool Handle(const SDL_Event& event);
 
     static std::optional<KeyCode> KeyFor(SDL_Keycode key);
-    // A touch position (0..1 across the window) on the canvas.
-    Vector2 TouchToCanvas(float x, float y) const;
+    // A finger position on the canvas: SDL's renderer already rescaled it to 0..1 across the
+    // letterboxed canvas (clamping touches in the bars to 0 or 1).
+    static Vector2 FingerToCanvas(float x, float y);
 
 private:
+    struct Finger {
+        SDL_TouchID touch;
+        SDL_FingerID finger;
+        PointerId id;
+    };
+
     void HandleKey(const SDL_KeyboardEvent& key);
     void HandleMouse(const SDL_Event& event);
-    void HandleTouch(const SDL_TouchFingerEvent& finger);
+    void HandleWheel(const SDL_MouseWheelEvent& wheel);
+    void HandleFinger(const SDL_TouchFingerEvent& finger);
+    void PressFinger(const SDL_TouchFingerEvent& finger);
+    void HandleWindow(const SDL_WindowEvent& window);
+    void CancelAll();
+    std::vector<Finger>::iterator FindFinger(const SDL_TouchFingerEvent& finger);
+    // The smallest id no finger holds: ids stay small and come back only after a release.
+    PointerId FreeFingerId() const;
 
     SDL_Renderer* renderer;
+    std::vector<Finger> fingers;
+    bool mouseDown = false;
 };
 
 } // namespace engine

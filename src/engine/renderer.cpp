@@ -91,7 +91,7 @@ void Renderer::DrawFrame(Engine& engine)
                            ToByte(clearColor.b), ToByte(clearColor.a));
     SDL_RenderClear(renderer);
     walker.Walk(engine, [this](const WalkNode& node) {
-        if (node.alpha <= 0) {
+        if (node.alpha <= 0 || (node.clip && !node.world.Bounds(node.rect).Overlaps(*node.clip))) {
             return;
         }
         for (const auto& component : node.object->Components()) {
@@ -99,10 +99,33 @@ void Renderer::DrawFrame(Engine& engine)
             // Every part of a graphic is faded by its colour's alpha: a transparent one has
             // nothing to lay out or rasterise.
             if (graphic && graphic->Enabled() && graphic->color.a > 0) {
+                ClipTo(node.clip);
                 graphic->Draw(*this, node.world, node.rect, node.alpha);
             }
         }
     });
+    ClipTo(nullptr);
+}
+
+void Renderer::ClipTo(const Rect* clip)
+{
+    if (!clip) {
+        if (clipping) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            clipping = false;
+        }
+        return;
+    }
+    const int left = static_cast<int>(std::floor(clip->x));
+    const int top = static_cast<int>(std::floor(clip->y));
+    const SDL_Rect box{left, top, static_cast<int>(std::ceil(clip->x + clip->width)) - left,
+                       static_cast<int>(std::ceil(clip->y + clip->height)) - top};
+    if (clipping && SDL_RectEquals(&box, &clipBox)) {
+        return;
+    }
+    SDL_RenderSetClipRect(renderer, &box);
+    clipping = true;
+    clipBox = box;
 }
 
 void Renderer::Draw(TintedTexture& picture, const Affine& world, const Rect& rect, Color tint,

@@ -40,7 +40,9 @@ public:
 
     void SetClearColor(Color color) { clearColor = color; }
     Color ClearColor() const { return clearColor; }
-    // Clears, then draws every enabled graphic of the active objects in draw order.
+    // Clears, then draws every enabled graphic of the active objects in draw order. Below a
+    // RectMask drawing is clipped to the mask's box, and a graphic wholly outside it is skipped;
+    // a frame without masks never touches the clip.
     void DrawFrame(Engine& engine);
 
     // Draws `picture` in `tint` stretched over `rect` (in the space `world` maps to the canvas),
@@ -85,6 +87,8 @@ private:
     static SurfaceHandle RasteriseSvg(SDL_RWops* source, int pixelWidth, int pixelHeight);
     TintedTexture LoadSvg(std::string_view path, int pixelWidth, int pixelHeight);
     bool OffCanvas(const Affine& world, const Rect& rect) const;
+    // Sets the SDL clip for the next graphic only when it differs from the one in force.
+    void ClipTo(const Rect* clip);
     // One copy with the modulation set explicitly: a textured geometry call elsewhere can leave
     // stale modulation on a texture.
     void Copy(SDL_Texture* texture, const Affine& world, const Rect& rect, SDL_Color modulation,
@@ -96,6 +100,8 @@ private:
     Color clearColor = kDefaultClearColor;
     int texturesCreated = 0;
     int modulatedCopies = 0;
+    bool clipping = false;
+    SDL_Rect clipBox{0, 0, 0, 0};
     SceneWalker walker;
     std::map<PathSizeKey, TintedTexture, PathSizeLess> svgs;
     std::set<std::string, std::less<>> failedSvgs;

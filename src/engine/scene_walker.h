@@ -1,7 +1,8 @@
 // Visits the active objects of the active and persistent scenes in draw order: root subtrees by
 // their DrawLayer order (persistent roots after the scene's at equal order), each subtree parent
 // first. Both drawing and pointer raycasts walk the tree this way, so what is drawn on top is
-// what is hit first. The root list is kept between walks, so a walk allocates nothing.
+// what is hit first. Below a RectMask each node carries the canvas box it is clipped to. The root
+// list is kept between walks, so a walk allocates nothing.
 #pragma once
 
 #include "engine/affine.h"
@@ -9,6 +10,7 @@
 #include "engine/draw_layer.h"
 #include "engine/fade_group.h"
 #include "engine/game_object.h"
+#include "engine/rect_mask.h"
 
 #include <vector>
 
@@ -22,6 +24,8 @@ struct WalkNode {
     const Rect& rect;
     float alpha;
     bool raycastable;
+    // The canvas box that drawing and hits of this node are clipped to; none outside any mask.
+    const Rect* clip;
 };
 
 class SceneWalker {
@@ -32,7 +36,7 @@ public:
         const Rect canvas{0, 0, static_cast<float>(kCanvasWidth),
                           static_cast<float>(kCanvasHeight)};
         for (GameObject* root : roots) {
-            WalkObject(*root, Affine{}, canvas, 1.0f, true, visit);
+            WalkObject(*root, Affine{}, canvas, 1.0f, true, nullptr, visit);
         }
     }
 
@@ -41,7 +45,8 @@ private:
 
     template <class Visit>
     static void WalkObject(GameObject& object, const Affine& parentWorld, const Rect& parentRect,
-                           float parentAlpha, bool parentRaycastable, Visit& visit)
+                           float parentAlpha, bool parentRaycastable, const Rect* parentClip,
+                           Visit& visit)
     {
         if (!object.ActiveSelf() || object.IsDestroyed()) {
             return;
@@ -59,9 +64,18 @@ private:
             alpha *= group->alpha;
             raycastable = raycastable && group->blocksRaycasts;
         }
-        visit(WalkNode{&object, world, rect, alpha, raycastable});
+        Rect maskBox;
+        const Rect* clip = parentClip;
+        if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->Enabled()) {
+            maskBox = world.Bounds(rect);
+            if (parentClip) {
+                maskBox = maskBox.Intersection(*parentClip);
+            }
+            clip = &maskBox;
+        }
+        visit(WalkNode{&object, world, rect, alpha, raycastable, clip});
         for (const auto& child : object.Children()) {
-            WalkObject(*child, world, rect, alpha, raycastable, visit);
+            WalkObject(*child, world, rect, alpha, raycastable, clip, visit);
         }
     }
 

@@ -51,6 +51,19 @@ struct Rect {
         return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height;
     }
     Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    bool Overlaps(const Rect& o) const
+    {
+        return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+    }
+    // The common part of two rectangles; empty (zero size) when they do not overlap.
+    Rect Intersection(const Rect& o) const
+    {
+        const float left = x > o.x ? x : o.x;
+        const float top = y > o.y ? y : o.y;
+        const float right = x + width < o.x + o.width ? x + width : o.x + o.width;
+        const float bottom = y + height < o.y + o.height ? y + height : o.y + o.height;
+        return {left, top, right > left ? right - left : 0, bottom > top ? bottom - top : 0};
+    }
 };
 
 } // namespace engine

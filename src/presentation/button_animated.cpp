@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "presentation/anim_curve_player.h"
 
+#include <algorithm>
 #include <utility>
 
 void ButtonAnimated::AddOnClick(std::function<void()> handler)
@@ -20,23 +21,46 @@ void ButtonAnimated::Awake()
     }
 }
 
-void ButtonAnimated::OnPointerDown(const engine::PointerEventData&)
+bool ButtonAnimated::ForgetPress(engine::PointerId pointer)
 {
+    const auto found = std::find(cleanPresses.begin(), cleanPresses.end(), pointer);
+    if (found == cleanPresses.end()) {
+        return false;
+    }
+    cleanPresses.erase(found);
+    return true;
+}
+
+void ButtonAnimated::OnPointerDown(const engine::PointerEventData& data)
+{
+    ForgetPress(data.pointerId);
     if (!interactable) {
         // A press that began while the button was switched off cannot fire when it ends.
         buttonProcessSuccesful = false;
         return;
     }
-    alreadyPlayedDownAnim = false;
+    cleanPresses.push_back(data.pointerId);
     buttonProcessSuccesful = true;
+    if (cleanPresses.size() > 1) {
+        // Another finger already shows it pressed.
+        return;
+    }
+    alreadyPlayedDownAnim = false;
     pointerDown = true;
     pointerUp = false;
     isUp = false;
 }
 
-void ButtonAnimated::OnPointerUp(const engine::PointerEventData&)
+void ButtonAnimated::OnPointerUp(const engine::PointerEventData& data)
 {
-    if (!interactable || pointerUp) {
+    // A pointer that is not holding the button (never pressed it, or dragged off) has no say.
+    const bool held = ForgetPress(data.pointerId);
+    if (!interactable || !held) {
+        return;
+    }
+    // The click that follows this release is this pointer's clean tap.
+    buttonProcessSuccesful = true;
+    if (!cleanPresses.empty()) {
         return;
     }
     isUp = true;
@@ -45,13 +69,17 @@ void ButtonAnimated::OnPointerUp(const engine::PointerEventData&)
     alreadyPlayedUpAnim = false;
 }
 
-void ButtonAnimated::OnBeginDrag(const engine::PointerEventData&)
+void ButtonAnimated::OnBeginDrag(const engine::PointerEventData& data)
 {
-    if (!interactable) {
+    const bool held = ForgetPress(data.pointerId);
+    if (!interactable || !held) {
+        return;
+    }
+    buttonProcessSuccesful = false;
+    if (!cleanPresses.empty()) {
         return;
     }
     alreadyPlayedUpAnim = false;
-    buttonProcessSuccesful = false;
     pointerDown = false;
     pointerUp = true;
     isUp = true;

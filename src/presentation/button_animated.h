@@ -1,7 +1,9 @@
 // The game's button: plays a press animation when touched and a release animation when let go,
 // and fires its click handlers only on a clean tap, so a touch that turns into a drag (scrolling
-// a list that starts on a button) releases the button without firing it. The pointer handlers
-// are public so the physical keyboard can make a key look and sound exactly like a tap.
+// a list that starts on a button) releases the button without firing it. Taps are told apart by
+// pointer: a second finger on the button neither fires nor spoils the first one's tap, and the
+// button shows released once the last finger is off. The pointer handlers are public so the
+// physical keyboard can make a key look and sound exactly like a tap.
 #pragma once
 
 #include "engine/component.h"
@@ -41,6 +43,8 @@ protected:
 
 private:
     void PlayOnPlayer(AnimationSO* anim);
+    // Whether `pointer` was holding the button with a clean press; it no longer is.
+    bool ForgetPress(engine::PointerId pointer);
 
     bool buttonProcessSuccesful = false;
     bool pointerDown = false;
@@ -48,4 +52,6 @@ private:
     bool isUp = false;
     bool alreadyPlayedDownAnim = false;
     bool alreadyPlayedUpAnim = false;
+    // The pointers holding the button whose press is still a clean tap.
+    std::vector<engine::PointerId> cleanPresses;
 };

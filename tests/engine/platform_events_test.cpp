@@ -1,7 +1,8 @@
 #include "sdl_libraries.h"
 
-#include "engine/offscreen_target.h"
+#include "engine/canvas.h"
 #include "engine/platform_events.h"
+#include "engine/sdl_handles.h"
 
 using namespace engine;
 
@@ -26,6 +27,18 @@ SDL_Event MouseButton(Uint32 type, int x, int y, Uint32 which = 0)
     event.button.which = which;
     event.button.x = x;
     event.button.y = y;
+    return event;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y)
+{
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.type = type;
+    event.tfinger.touchId = 1;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
     return event;
 }
 
@@ -86,26 +99,122 @@ TEST_F(PlatformEventsTest, TheLeftButtonIsThePointerButMouseEventsMadeFromTouche
     EXPECT_EQ(queue[1].action, PointerAction::Up);
 }
 
-TEST_F(PlatformEventsTest, TouchesMapThroughTheLetterboxOntoTheCanvas)
+TEST_F(PlatformEventsTest, FingersAreFractionsOfTheCanvasAndAPressInABarIsIgnored)
+{
+    // SDL's renderer has already rescaled the fingers to the letterboxed canvas: in a 1080 x 2340
+    // window the canvas top is at 0, not at -210 as a fraction of the whole window would put it.
+    const std::pair<Vector2, Vector2> cases[] = {
+        {{0.5f, 0.5f}, {540, 960}},
+        {{0.25f, 0.001f}, {270, 1.92f}},
+        {{1, 1}, {1080, 1920}},
+    };
+    for (const auto& [finger, canvas] : cases) {
+        const Vector2 mapped = PlatformEvents::FingerToCanvas(finger.x, finger.y);
+        EXPECT_NEAR(mapped.x, canvas.x, 0.01f);
+        EXPECT_NEAR(mapped.y, canvas.y, 0.01f);
+    }
+
+    PlatformEvents events(nullptr);
+    for (const Vector2 bar :
+         {Vector2{0.5f, 0}, Vector2{0.5f, 1}, Vector2{0, 0.5f}, Vector2{1, 0.5f}}) {
+        events.Handle(Finger(SDL_FINGERDOWN, 7, bar.x, bar.y));
+        events.Handle(Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f));
+        events.Handle(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+    }
+    EXPECT_TRUE(Input::PointerQueue().empty()) << "a press from a bar and its finger are ignored";
+}
+
+TEST_F(PlatformEventsTest, EachFingerIsItsOwnPointerWithASmallIdReusedAfterItsRelease)
+{
+    PlatformEvents events(nullptr);
+    EXPECT_FALSE(SDL_GetHintBoolean(SDL_HINT_TOUCH_MOUSE_EVENTS, SDL_TRUE))
+        << "the first finger is not the mouse as well";
+    events.Handle(Finger(SDL_FINGERDOWN, 9001, 0.25f, 0.5f));
+    events.Handle(Finger(SDL_FINGERDOWN, 42, 0.75f, 0.5f));
+    events.Handle(Finger(SDL_FINGERMOTION, 9001, 0.25f, 0.6f));
+    events.Handle(Finger(SDL_FINGERUP, 9001, 0.25f, 0.6f));
+    events.Handle(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
+    events.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20));
+
+    struct Expected {
+        PointerAction action;
+        PointerId id;
+        Vector2 position;
+    };
+    const Expected expected[] = {
+        {PointerAction::Down, 1, {270, 960}},  {PointerAction::Down, 2, {810, 960}},
+        {PointerAction::Move, 1, {270, 1152}}, {PointerAction::Up, 1, {270, 1152}},
+        {PointerAction::Down, 1, {540, 960}},  {PointerAction::Down, kMousePointer, {10, 20}},
+    };
+    const auto& queue = Input::PointerQueue();
+    ASSERT_EQ(queue.size(), std::size(expected));
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        EXPECT_EQ(queue[i].action, expected[i].action) << i;
+        EXPECT_EQ(queue[i].id, expected[i].id) << i;
+        EXPECT_NEAR(queue[i].position.x, expected[i].position.x, 0.01f) << i;
+        EXPECT_NEAR(queue[i].position.y, expected[i].position.y, 0.01f) << i;
+    }
+}
+
+TEST_F(PlatformEventsTest, LosingTheTouchCancelsEveryLivePointerAndTheirLaterEventsAreDropped)
+{
+    SDL_Event focusLost{};
+    focusLost.type = SDL_WINDOWEVENT;
+    focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    for (const SDL_Event& loss : {focusLost, background}) {
+        PlatformEvents events(nullptr);
+        events.Handle(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f));
+        events.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20));
+        Input::PointerQueue().clear();
+
+        events.Handle(loss);
+        events.Handle(Finger(SDL_FINGERMOTION, 3, 0.5f, 0.6f));
+        events.Handle(Finger(SDL_FINGERUP, 3, 0.5f, 0.6f));
+        events.Handle(MouseButton(SDL_MOUSEBUTTONUP, 10, 20));
+        events.Handle(loss);
+
+        const auto& queue = Input::PointerQueue();
+        ASSERT_EQ(queue.size(), 2u);
+        EXPECT_EQ(queue[0].action, PointerAction::Cancel);
+        EXPECT_EQ(queue[0].id, 1);
+        EXPECT_EQ(queue[1].action, PointerAction::Cancel);
+        EXPECT_EQ(queue[1].id, kMousePointer);
+        Input::PointerQueue().clear();
+    }
+}
+
+TEST_F(PlatformEventsTest, TheWheelGoesWhereTheMouseIsOnTheCanvasInItsOwnDirection)
 {
     // A window half the canvas wide and a little taller than half its height: bars of 70 pixels
     // above and below the canvas.
-    std::string error;
-    auto window = OffscreenTarget::Create(error, 540, 1100);
-    ASSERT_TRUE(window) << error;
-    SDL_RenderSetLogicalSize(window->Sdl(), kCanvasWidth, kCanvasHeight);
-    PlatformEvents events(window->Sdl());
+    // Only a window's renderer maps window coordinates (one on a bare surface has no window); its
+    // frame is kept in software, away from OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    WindowHandle window(SDL_CreateWindow("wheel", 0, 0, 540, 1100, SDL_WINDOW_HIDDEN));
+    ASSERT_TRUE(window) << SDL_GetError();
+    RendererHandle renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    SDL_RenderSetLogicalSize(renderer.get(), kCanvasWidth, kCanvasHeight);
+    PlatformEvents events(renderer.get());
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = 1.5f;
+    wheel.wheel.mouseX = 135;
+    wheel.wheel.mouseY = 70 + 240;
+    events.Handle(wheel);
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    events.Handle(wheel);
 
-    const std::pair<Vector2, Vector2> cases[] = {
-        {{0.5f, 0.5f}, {540, 960}},
-        {{0, 70.0f / 1100}, {0, 0}},
-        {{1, 1030.0f / 1100}, {1080, 1920}},
-    };
-    for (const auto& [touch, canvas] : cases) {
-        const Vector2 mapped = events.TouchToCanvas(touch.x, touch.y);
-        EXPECT_NEAR(mapped.x, canvas.x, 0.5f);
-        EXPECT_NEAR(mapped.y, canvas.y, 0.5f);
-    }
+    const auto& queue = Input::PointerQueue();
+    ASSERT_EQ(queue.size(), 2u);
+    EXPECT_EQ(queue[0].action, PointerAction::Wheel);
+    EXPECT_NEAR(queue[0].position.x, 270, 0.5f);
+    EXPECT_NEAR(queue[0].position.y, 480, 0.5f);
+    EXPECT_EQ(queue[0].wheel.y, 1.5f);
+    EXPECT_EQ(queue[1].wheel.y, -1.5f);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/offscreen_target.h"
+#include "engine/rect_mask.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/styled_text_label.h"
@@ -417,6 +418,31 @@ TEST_F(RendererTest, TransparentAndOffCanvasGraphicsMakeNothing)
 
     group->alpha = 1;
     EXPECT_TRUE(Near(Draw(200, 200), {255, 0, 0, 255}));
+    EXPECT_GT(renderer.TexturesCreated(), 0);
+}
+
+TEST_F(RendererTest, AMaskClipsItsSubtreeAndSkipsWhatLiesWhollyOutside)
+{
+    const Rect window{100, 100, 300, 300};
+    RectMask* mask = nullptr;
+    Build([&](Scene& scene) {
+        GameObject* clip = scene.CreateObject("clip");
+        clip->Transform().Place({0, 0}, {window.x, window.y}, {window.width, window.height});
+        mask = clip->AddComponent<RectMask>();
+        AddImage(clip->AddChild("wide"), {-100, -100, 500, 500}, Color::FromRgb(0xFF0000));
+        AddImage(clip->AddChild("beside"), {400, 0, 100, 100}, Color::FromRgb(0x0000FF),
+                 ImageShape::Ellipse);
+        AddImage(scene.CreateObject("after"), {700, 700, 100, 100}, Color::FromRgb(0x00A000));
+    });
+    const Ink clipped = CountInk(window, 150);
+    EXPECT_EQ(clipped.inside, 300 * 300);
+    EXPECT_EQ(clipped.outside, 0);
+    EXPECT_EQ(renderer.TexturesCreated(), 0) << "the ellipse beside the mask was never rasterised";
+    EXPECT_TRUE(Near(target->PixelAt(750, 750), {0, 0xA0, 0, 255}))
+        << "the clip ends with the mask";
+
+    mask->SetEnabled(false);
+    EXPECT_GT(CountInk(window, 150).outside, 0);
     EXPECT_GT(renderer.TexturesCreated(), 0);
 }
 

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
@@ -114,6 +117,50 @@ TEST_F(ButtonAnimatedTest, AClickAfterADragBeganFiresNothingEvenWhenItIsSent)
     button->OnPointerClick(data);
     engine.RunFrame(kFrame);
     EXPECT_EQ(clicks, 0);
+}
+
+struct FingerStep {
+    engine::PointerAction action;
+    engine::PointerId finger;
+    engine::Vector2 at;
+    bool looksPressed;
+    int clicks;
+};
+
+TEST_F(ButtonAnimatedTest, EachFingerHasItsOwnTapAndTheLastOneOffReleasesTheButton)
+{
+    using A = engine::PointerAction;
+    const engine::Vector2 below{kCentre.x, kCentre.y + 60};
+    const engine::Vector2 elsewhere{100, 100};
+    const std::pair<const char*, std::vector<FingerStep>> cases[] = {
+        {"a second finger dragged off spoils nothing",
+         {{A::Down, 1, kCentre, true, 0},
+          {A::Down, 2, kCentre, true, 0},
+          {A::Move, 2, below, true, 0},
+          {A::Up, 1, kCentre, false, 1},
+          {A::Up, 2, below, false, 1}}},
+        {"two fingers tapping make two taps",
+         {{A::Down, 1, kCentre, true, 0},
+          {A::Down, 2, kCentre, true, 0},
+          {A::Up, 1, kCentre, true, 1},
+          {A::Up, 2, kCentre, false, 2}}},
+        {"a tap elsewhere leaves the press alone",
+         {{A::Down, 1, kCentre, true, 0},
+          {A::Down, 2, elsewhere, true, 0},
+          {A::Up, 2, elsewhere, true, 0},
+          {A::Up, 1, kCentre, false, 1}}},
+    };
+    for (const auto& [name, steps] : cases) {
+        clicks = 0;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const FingerStep& step = steps[i];
+            engine::Input::QueuePointer(step.action, step.at, step.finger);
+            engine.RunFrame(kFrame);
+            EXPECT_EQ(player->animSO, step.looksPressed ? &press : &release) << name << ", " << i;
+            EXPECT_EQ(clicks, step.clicks) << name << ", step " << i;
+        }
+        RunFrames(20);
+    }
 }
 
 TEST_F(ButtonAnimatedTest, ANonInteractableButtonIgnoresEveryEvent)
