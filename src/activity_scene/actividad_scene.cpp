@@ -856,10 +856,11 @@ private:
         auto* ender = tutorial.AddComponent<TutorialAnimEnd>();
         auto* animator = tutorial.AddComponent<engine::Animator>();
         engine::AnimatorState& state = animator->AddState("Demo", 4.0f);
-        // The centre of the right answer on the canvas (card at 60,360, demo 390 below its top,
-        // the answers 460 right of the demo's edge); the fingertip sits at (66, 8) in the picture.
-        const float x = 60 + 460 + static_cast<float>(right % 2) * 250 + 115;
-        const float y = 360 + 390 + 20 + static_cast<float>(right / 2) * 220 + 88;
+        // Low and right of the centre of the right answer on the canvas (card at 60,360, demo 390
+        // below its top, the answers 460 right of the demo's edge), so the hand leaves its
+        // numbers in sight; the fingertip sits at (66, 8) in the picture.
+        const float x = 60 + 460 + static_cast<float>(right % 2) * 250 + 115 + 55;
+        const float y = 360 + 390 + 20 + static_cast<float>(right / 2) * 220 + 88 + 30;
         engine::AnimationCurve curveX;
         engine::AnimationCurve curveY;
         const float stops[][3] = {
