@@ -513,13 +513,15 @@ private:
         GameObject* object = Box(grid, ("option" + std::to_string(index)).c_str(), rect);
         auto* option = object->AddComponent<Option>();
         option->baseImage = Sprite(object, Art("option_button.svg"));
-        GameObject* shown = Box(object, "fraction", {65, 12, 300, 290});
+        // Each label is a whole line of the 104 px face (168 px), so it is drawn at that size; the
+        // two boxes overlap where the lines are empty, the digits sit either side of the bar.
+        GameObject* shown = Box(object, "fraction", {65, 0, 300, rect.height});
         auto* fraction = shown->AddComponent<FraccionModelo>();
         fraction->numerador =
-            Label(Box(shown, "numerador", {0, 0, 300, 130}), "?", kBold, 104, kInk);
-        Shape(Box(shown, "bar", {40, 138, 220, 14}), engine::ImageShape::RoundedRectangle, kInk, 7);
+            Label(Box(shown, "numerador", {0, 0, 300, 168}), "?", kBold, 104, kInk);
+        Shape(Box(shown, "bar", {40, 148, 220, 14}), engine::ImageShape::RoundedRectangle, kInk, 7);
         fraction->denominador =
-            Label(Box(shown, "denominador", {0, 160, 300, 130}), "?", kBold, 104, kInk);
+            Label(Box(shown, "denominador", {0, 136, 300, 168}), "?", kBold, 104, kInk);
         option->fraction = fraction;
         // The highlights carry a tick or a cross, not a colour alone.
         option->shineCorrect = Overlay(object, "shineCorrect", "option_shine_correct.svg", rect);
@@ -818,9 +820,10 @@ private:
                         20 + static_cast<float>(place / 2) * 220, 230, 177};
         GameObject* choice = Box(parent, ("choice" + std::to_string(place)).c_str(), rect);
         Sprite(choice, Art("option_button.svg"))->raycastTarget = false;
-        Label(Box(choice, "numerador", {0, 8, 230, 76}), std::to_string(num), kBold, 64, kInk);
-        Shape(Box(choice, "bar", {70, 84, 90, 9}), engine::ImageShape::RoundedRectangle, kInk, 4);
-        Label(Box(choice, "denominador", {0, 92, 230, 76}), std::to_string(den), kBold, 64, kInk);
+        // Whole 104 px lines of the 64 px face, as on the answer buttons.
+        Label(Box(choice, "numerador", {0, -12, 230, 104}), std::to_string(num), kBold, 64, kInk);
+        Shape(Box(choice, "bar", {70, 78, 90, 8}), engine::ImageShape::RoundedRectangle, kInk, 4);
+        Label(Box(choice, "denominador", {0, 66, 230, 104}), std::to_string(den), kBold, 64, kInk);
         return {&Overlay(choice, "shineCorrect", "option_shine_correct.svg", rect)->Owner(),
                 &Overlay(choice, "shineWrong", "option_shine_wrong.svg", rect)->Owner()};
     }
