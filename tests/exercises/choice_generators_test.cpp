@@ -1,7 +1,8 @@
 // Draws many exercises of every multiple-choice kind from the tuning the game ships with and
 // checks what a child relies on: exactly one option is right, no two options are worth the same,
-// and every option fits a button. The description's own rules for the wrong options would break
-// each of these now and then; the generators repair them.
+// and every option fits a button. The wrong options' own draws break each of these now and then
+// (a repeated step, a numerator below 1, a fraction worth the right one); the generators repair
+// them.
 #include "activity_stage.h"
 
 #include "engine/audio_clip.h"
