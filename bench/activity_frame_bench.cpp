@@ -1,6 +1,8 @@
 #include "allocation_counter.h"
 #include "running_activity.h"
 
+#include "engine/log.h"
+#include "exercises/activity_generic_v2.h"
 #include "exercises/activity_operacion.h"
 
 #include <benchmark/benchmark.h>
@@ -8,10 +10,11 @@
 namespace {
 
 // One frame of a running activity, logic only (no drawing): the cost that decides how fast a
-// headless run simulates game time. Reports heap allocations per frame in steady state.
+// headless run simulates game time. Reports heap allocations per frame in steady state. The
+// argument is the variant played on addition and subtraction: 0 typed, 1 multiple choice.
 void BM_ActivityUpdateFrame(benchmark::State& state)
 {
-    RunningActivity game;
+    RunningActivity game(ActivityKind::SUMA_Y_RESTA, static_cast<int>(state.range(0)));
     for (int i = 0; i < 120; ++i) {
         game.Frame();
     }
@@ -26,7 +29,7 @@ void BM_ActivityUpdateFrame(benchmark::State& state)
         benchmark::Counter(static_cast<double>(state.iterations()) * RunningActivity::kDt,
                            benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ActivityUpdateFrame);
+BENCHMARK(BM_ActivityUpdateFrame)->Arg(0)->Arg(1);
 
 // Drawing and showing a new exercise of each operation kind.
 void BM_ExerciseGeneration(benchmark::State& state)
@@ -43,5 +46,25 @@ BENCHMARK(BM_ExerciseGeneration)
     ->Arg(static_cast<int>(ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM))
     ->Arg(static_cast<int>(ActivityKind::MULTIPLICA))
     ->Arg(static_cast<int>(ActivityKind::DIVIDE));
+
+// A new multiple-choice exercise of each kind with its four options, as a choice poses it:
+// the highlights cleared, the question drawn and shown, every wrong option drawn and repaired.
+// The kinds' chatter lines ("Primos", ...) go to no terminal here.
+void BM_ChoiceExerciseGeneration(benchmark::State& state)
+{
+    engine::Log::SetStderrEnabled(false);
+    RunningActivity game(static_cast<ActivityKind>(state.range(0)), 1);
+    auto& activity = static_cast<ActivityGenericV2&>(game.Current());
+    const std::uint64_t before = AllocationCounter::Count();
+    for (auto _ : state) {
+        activity.SetNewActivity();
+        benchmark::DoNotOptimize(activity.op_manager->correctOption);
+    }
+    state.counters["allocs/exercise"] =
+        benchmark::Counter(static_cast<double>(AllocationCounter::Count() - before) /
+                           static_cast<double>(state.iterations()));
+    engine::Log::SetStderrEnabled(true);
+}
+BENCHMARK(BM_ChoiceExerciseGeneration)->DenseRange(0, static_cast<int>(kActivityKindCount) - 1);
 
 } // namespace

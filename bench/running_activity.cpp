@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-RunningActivity::RunningActivity(ActivityKind kind)
+RunningActivity::RunningActivity(ActivityKind kind, int variant)
 {
     DataManager::SetStore(&store);
     engine::Analytics::SetService(&analytics);
@@ -31,13 +31,13 @@ RunningActivity::RunningActivity(ActivityKind kind)
         std::abort();
     }
     tuning = std::move(loaded.tuning);
-    for (ActivitySettings* settings : {&tuning->gameSettings.addSubstractActivitySettings,
-                                       &tuning->gameSettings.addSubstractDiffDenoActivitySettings,
-                                       &tuning->gameSettings.multiplyActivitySettings,
-                                       &tuning->gameSettings.divideActivitySettings}) {
+    for (std::size_t i = 0; i < kActivityKindCount; ++i) {
+        ActivitySettings* settings = tuning->gameSettings.SettingsFor(static_cast<ActivityKind>(i));
         settings->gameTimeV1 = 1000000;
+        settings->gameTimeV2 = 1000000;
     }
     status.activity_selected = &tuning->activities[static_cast<std::size_t>(kind)];
+    status.variant_selected = variant;
     engine = std::make_unique<engine::Engine>();
     GameScenes::CreateManagers(*engine, *tuning);
     GameScenes::Register(*engine, *tuning, status);
@@ -57,6 +57,11 @@ RunningActivity::~RunningActivity()
 ActivityOperacion& RunningActivity::Activity()
 {
     return *static_cast<ActivityOperacion*>(ActivityManager::Instance()->activity_operacion);
+}
+
+ActivityGeneric& RunningActivity::Current()
+{
+    return *ActivityManager::Instance()->current_activity;
 }
 
 void RunningActivity::Frame()

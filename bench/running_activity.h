@@ -16,17 +16,20 @@
 #include <memory>
 #include <vector>
 
+class ActivityGeneric;
 class ActivityOperacion;
 
 class RunningActivity {
 public:
     static constexpr float kDt = 1.0f / 60;
 
-    explicit RunningActivity(ActivityKind kind = ActivityKind::SUMA_Y_RESTA);
+    explicit RunningActivity(ActivityKind kind = ActivityKind::SUMA_Y_RESTA, int variant = 0);
     ~RunningActivity();
 
     engine::Engine& GetEngine() { return *engine; }
     ActivityOperacion& Activity();
+    // The running activity of the kind and variant.
+    ActivityGeneric& Current();
     void Frame();
 
 private:

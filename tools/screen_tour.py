@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Plays the game headless in the given languages and saves a screenshot of every screen a
 child meets in an activity: the intro, each kind's tutorial, the exercise, the right-answer and
-combo messages, the end display (a new best, a score, nothing scored) and the review prompt.
+combo messages, the end display (a new best, a score, nothing scored) and the review prompt; and
+for the multiple-choice variant of each kind its tutorial, the exercise, and the options lit
+after a right and after a wrong choice.
 
     tools/screen_tour.py [--out DIR] [LANG ...]      (default: fr ru cs)
 
@@ -14,6 +16,7 @@ import json
 import math
 import os
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -56,20 +59,26 @@ class Game:
         self.send(f"at {at:.3f} screenshot {path}")
         self.wait_for(path)
 
-    def labels(self, at):
+    def read(self, at):
+        """The paths of the active objects and the texts of the active labels, by path."""
         path = self.data_dir / f"dump{self.dumps}.json"
         self.dumps += 1
         self.send(f"at {at:.3f} dump {path}")
         self.wait_for(path)
-        shown = {}
+        active, shown = set(), {}
         for line in path.read_text(encoding="utf-8").splitlines():
             try:
                 entry = json.loads(line.rstrip(","))
             except json.JSONDecodeError:
                 continue
-            if isinstance(entry, dict) and entry.get("active") and "text" in entry:
-                shown[entry["path"]] = entry["text"]
-        return shown
+            if isinstance(entry, dict) and entry.get("active"):
+                active.add(entry["path"])
+                if "text" in entry:
+                    shown[entry["path"]] = entry["text"]
+        return active, shown
+
+    def labels(self, at):
+        return self.read(at)[1]
 
     def finish(self):
         self.process.stdin.close()
@@ -90,6 +99,59 @@ def solve_operation(labels):
     top = a * d + c * b if sign == "+" else a * d - c * b
     common = math.gcd(top, b * d)
     return top // common, b * d // common
+
+
+def shown_fraction(labels, prefix):
+    return number(labels, f"{prefix}/numerador"), number(labels, f"{prefix}/denominador")
+
+
+def solve_choice(kind, active, labels):
+    """The value of the right answer to the multiple-choice question on screen."""
+    if kind == "REPRESENTA":
+        division = re.compile(r".*activity_representaV2/fractionBar/division\d+(/fill)?$")
+        matches = [division.match(path) for path in active]
+        filled = sum(1 for m in matches if m and m.group(1))
+        parts = sum(1 for m in matches if m and not m.group(1))
+        return filled, parts
+    if kind == "FRACCIONES_EQUIVALENTES":
+        return shown_fraction(labels, "activity_fracciones_equivalentesV2/fraction")
+    if kind == "SIMPLIFICA":
+        return shown_fraction(labels, "activity_simplificaV2/frac")
+    (a, b), (c, d) = (shown_fraction(labels, "activity_operacionV2/frac1"),
+                      shown_fraction(labels, "activity_operacionV2/frac2"))
+    sign = next(text for path, text in labels.items() if path.endswith("V2/signo"))
+    if sign == "\u00d7":
+        return a * c, b * d
+    if sign == "\u00f7":
+        return a * d, b * c
+    return (a * d + c * b if sign == "+" else a * d - c * b), b * d
+
+
+def option_worth(labels, value):
+    for i in range(4):
+        num, den = shown_fraction(labels, f"op_manager/option{i}/fraction")
+        if num * value[1] == value[0] * den:
+            return i
+    raise RuntimeError(f"no option is worth {value[0]}/{value[1]}")
+
+
+def tour_choice(out, lang, kind, work):
+    game = Game(work / f"{lang}-{kind}-v2", ["--seed", "3", "--kind", kind, "--variant", "1",
+                                             "--lang", lang])
+    prefix = out / f"{lang}-{kind.lower()}-v2"
+    # The hand has tapped the right answer and every answer shows what it is.
+    game.screenshot(3.6, pathlib.Path(f"{prefix}-tutorial.png"))
+    game.send("at 4.7 tap 540 960")
+    game.screenshot(PLAYING_AT, pathlib.Path(f"{prefix}-playing.png"))
+    t = PLAYING_AT
+    for name, right in (("right", True), ("wrong", False)):
+        active, labels = game.read(t)
+        chosen = option_worth(labels, solve_choice(kind, active, labels))
+        game.send(f"at {t + 0.1:.3f} tapobj op_manager/option{chosen if right else (chosen + 1) % 4}")
+        game.screenshot(t + 0.45, pathlib.Path(f"{prefix}-{name}.png"))
+        t += 1.7
+    game.send(f"at {t:.3f} quit")
+    return game.finish()
 
 
 def answer(game, t, fraction):
@@ -166,10 +228,12 @@ def main():
     with tempfile.TemporaryDirectory(prefix="fraction-sprint-tour-") as work:
         for lang in options.languages:
             for kind in KINDS:
-                code = tour_kind(out, lang, kind, pathlib.Path(work))
-                if code != 0:
-                    print(f"{lang} {kind}: the game exited with {code}", file=sys.stderr)
-                    failures += 1
+                for variant, tour in ((1, tour_kind), (2, tour_choice)):
+                    code = tour(out, lang, kind, pathlib.Path(work))
+                    if code != 0:
+                        print(f"{lang} {kind} variant {variant}: the game exited with {code}",
+                              file=sys.stderr)
+                        failures += 1
     print(f"screens in {out}")
     return 1 if failures else 0
 

@@ -13,9 +13,13 @@
 #include "engine/image.h"
 #include "engine/styled_text_label.h"
 #include "exercises/activity_fracciones_equivalentes.h"
+#include "exercises/activity_fracciones_equivalentes_v2.h"
 #include "exercises/activity_operacion.h"
+#include "exercises/activity_operacion_v2.h"
 #include "exercises/activity_representa.h"
+#include "exercises/activity_representa_v2.h"
 #include "exercises/activity_simplifica.h"
+#include "exercises/activity_simplifica_v2.h"
 #include "exercises/bar_divisions_manager.h"
 #include "exercises/fraccion_modelo.h"
 #include "exercises/game_status.h"
@@ -23,12 +27,15 @@
 #include "exercises/keyboard_activity_button.h"
 #include "exercises/keyboard_alternative_input.h"
 #include "exercises/number_selection.h"
+#include "exercises/option.h"
+#include "exercises/options_manager.h"
 #include "presentation/anim_canvas_group_player.h"
 #include "presentation/anim_rect_transform_position_player.h"
 #include "presentation/button_animated.h"
 #include "presentation/ui_builder.h"
 
 #include <array>
+#include <span>
 #include <string>
 
 using engine::Color;
@@ -320,6 +327,53 @@ private:
         manager->activity_simplifica =
             OneFractionActivity(root, "activity_simplifica", &ActivitySimplifica::frac, "frac");
         BuildOperation(root);
+        BuildChoiceActivities(root);
+    }
+
+    // The multiple-choice screens pose the typed screens' questions, with an "= ?" where the
+    // answer column was; the options area below the card answers them.
+    void AskMark(GameObject* activityObject, float x)
+    {
+        Label(Box(activityObject, "equals", {x, 170, 120, 180}), "=", kBold, 120, kInk);
+        Label(Box(activityObject, "ask", {x + 120, 170, 120, 180}), "?", kBold, 150, kBlue);
+    }
+
+    template <class Activity> Activity* ChoiceActivity(GameObject* root, const char* name)
+    {
+        auto* activity = ActivityObject(root, name)->template AddComponent<Activity>();
+        activities.push_back(activity);
+        choiceActivities.push_back(activity);
+        return activity;
+    }
+
+    void BuildChoiceActivities(GameObject* root)
+    {
+        auto* operation = ChoiceActivity<ActivityOperacionV2>(root, "activity_operacionV2");
+        GameObject* object = &operation->Owner();
+        operation->frac1 = Fraction(object, "frac1", 150);
+        operation->signo =
+            Label(Box(object, "signo", {350, 170, 120, 180}), "+", kBold, 150, kBlue);
+        operation->frac2 = Fraction(object, "frac2", 470);
+        AskMark(object, 690);
+        manager->activity_operacionV2 = operation;
+
+        auto* simplify = ChoiceActivity<ActivitySimplificaV2>(root, "activity_simplificaV2");
+        simplify->frac = Fraction(&simplify->Owner(), "frac", 300);
+        AskMark(&simplify->Owner(), 520);
+        manager->activity_simplificaV2 = simplify;
+
+        // Named as on the typed screen, so a script reads both variants of the kind alike.
+        auto* equivalent = ChoiceActivity<ActivityFraccionesEquivalentesV2>(
+            root, "activity_fracciones_equivalentesV2");
+        equivalent->frac = Fraction(&equivalent->Owner(), "fraction", 300);
+        AskMark(&equivalent->Owner(), 520);
+        manager->activity_fracciones_equivalentesV2 = equivalent;
+
+        auto* represent = ChoiceActivity<ActivityRepresentaV2>(root, "activity_representaV2");
+        represent->bar =
+            Bar(&represent->Owner(), {100, 180, 620, 180}, ActividadScene::kBarDivisions);
+        AskMark(&represent->Owner(), 740);
+        manager->activity_representaV2 = represent;
     }
 
     GameObject* Message(GameObject* parent, const char* name, const char* panel, const char* text,
@@ -405,7 +459,7 @@ private:
             bridge->keyboardButtons.push_back(Key(keypad, layout[i], {x, y, 200, 160}, *bridge));
         }
         BuildSkips(inputs, *bridge);
-        manager->options = Box(inputs, "options", {90, 1170, 900, 712});
+        BuildOptions(inputs, *bridge);
     }
 
     ButtonAnimated* Key(GameObject* keypad, int digit, Rect rect, KeyboardAlternativeInput& bridge)
@@ -460,6 +514,62 @@ private:
             *fills[i] =
                 Sprite(Box(skips, ("skipFill" + index).c_str(), slot), Art("skip_mark.svg"));
         }
+    }
+
+    // Four large buttons in two rows, where the keypad is in the typed variant; the digits are as
+    // large as the keypad's so the choice reads at arm's length.
+    void BuildOptions(GameObject* inputs, KeyboardAlternativeInput& bridge)
+    {
+        GameObject* area = Box(inputs, "options", {90, 1170, 900, 712});
+        manager->options = area;
+        GameObject* grid = Box(area, "op_manager", {0, 0, 900, 712});
+        auto* options = grid->AddComponent<OptionsManager>();
+        options->columns = 2;
+        for (int i = 0; i < 4; ++i) {
+            const Rect rect{static_cast<float>(i % 2) * 470, static_cast<float>(i / 2) * 370, 430,
+                            330};
+            options->options.push_back(OptionButton(grid, i, rect, bridge));
+        }
+        for (ActivityGenericV2* activity : choiceActivities) {
+            activity->op_manager = options;
+        }
+    }
+
+    Option* OptionButton(GameObject* grid, int index, Rect rect, KeyboardAlternativeInput& bridge)
+    {
+        GameObject* object = Box(grid, ("option" + std::to_string(index)).c_str(), rect);
+        auto* option = object->AddComponent<Option>();
+        option->baseImage = Sprite(object, Art("option_button.svg"));
+        // Each label is a whole line of the 104 px face (168 px), so it is drawn at that size; the
+        // two boxes overlap where the lines are empty, the digits sit either side of the bar.
+        GameObject* shown = Box(object, "fraction", {65, 0, 300, rect.height});
+        auto* fraction = shown->AddComponent<FraccionModelo>();
+        fraction->numerador =
+            Label(Box(shown, "numerador", {0, 0, 300, 168}), "?", kBold, 104, kInk);
+        Shape(Box(shown, "bar", {40, 148, 220, 14}), engine::ImageShape::RoundedRectangle, kInk, 7);
+        fraction->denominador =
+            Label(Box(shown, "denominador", {0, 136, 300, 168}), "?", kBold, 104, kInk);
+        option->fraction = fraction;
+        // The highlights carry a tick or a cross, not a colour alone.
+        option->shineCorrect = Overlay(object, "shineCorrect", "option_shine_correct.svg", rect);
+        option->shineWrong = Overlay(object, "shineWrong", "option_shine_wrong.svg", rect);
+        GameObject* ring = Box(object, "focusRing", {-16, -16, rect.width + 32, rect.height + 32});
+        option->focusRing = Shape(ring, engine::ImageShape::RoundedOutline, kBlue, 54);
+        option->focusRing->outlineWidth = 10;
+        option->focusRing->raycastTarget = false;
+        ring->SetActive(false);
+        option->button = Button(object, [option] { option->B_Select(); });
+        bridge.keyboardButtons.push_back(option->button);
+        return option;
+    }
+
+    static engine::Image* Overlay(GameObject* parent, const char* name, const char* art, Rect rect)
+    {
+        GameObject* object = Box(parent, name, {0, 0, rect.width, rect.height});
+        engine::Image* image = Sprite(object, Art(art));
+        image->raycastTarget = false;
+        object->SetActive(false);
+        return image;
     }
 
     void BuildEndDisplay()
@@ -706,6 +816,128 @@ private:
         for (std::size_t i = 0; i < std::size(specs); ++i) {
             *fields[i] = Tutorial(container, specs[i]);
         }
+        BuildChoiceTutorials(container, specs);
+    }
+
+    // What a multiple-choice tutorial adds to its kind's typed one: the three wrong answers shown
+    // beside the right one and the place of the right one.
+    struct ChoiceTutorialSpec {
+        const char* name;
+        // The typed tutorial's text when none.
+        const char* body;
+        std::array<std::array<int, 2>, 3> wrong;
+        int right;
+    };
+
+    static constexpr int kDemoChoices = 4;
+
+    // The white card of a tutorial with its title, text and hint, over the whole screen.
+    static GameObject* TutorialCard(GameObject* container, const char* name, const char* title,
+                                    const char* body)
+    {
+        GameObject* tutorial = Box(container, name, {0, 0, 1080, 1920});
+        tutorial->SetActive(false);
+        GameObject* card = Box(tutorial, "card", {60, 360, 960, 1000});
+        Shape(card, engine::ImageShape::RoundedRectangle, kWhite, 60);
+        StyledWords(Box(card, "title", {40, 36, 880, 120}), title, 64, kWhite, kBlue, 6);
+        Words(Box(card, "body", {60, 160, 840, 200}), body, kRegular, 50, kInk)->wrap = true;
+        Words(Box(card, "hint", {60, 880, 840, 90}), "Tap to start", kRegular, 48, kBlue);
+        return tutorial;
+    }
+
+    // One small answer button of a demonstration, with its two highlights hidden.
+    static std::array<GameObject*, 2> DemoChoice(GameObject* parent, int place, int num, int den)
+    {
+        const Rect rect{static_cast<float>(place % 2) * 250,
+                        20 + static_cast<float>(place / 2) * 220, 230, 177};
+        GameObject* choice = Box(parent, ("choice" + std::to_string(place)).c_str(), rect);
+        Sprite(choice, Art("option_button.svg"))->raycastTarget = false;
+        // Whole 104 px lines of the 64 px face, as on the answer buttons.
+        Label(Box(choice, "numerador", {0, -12, 230, 104}), std::to_string(num), kBold, 64, kInk);
+        Shape(Box(choice, "bar", {70, 78, 90, 8}), engine::ImageShape::RoundedRectangle, kInk, 4);
+        Label(Box(choice, "denominador", {0, 66, 230, 104}), std::to_string(den), kBold, 64, kInk);
+        return {&Overlay(choice, "shineCorrect", "option_shine_correct.svg", rect)->Owner(),
+                &Overlay(choice, "shineWrong", "option_shine_wrong.svg", rect)->Owner()};
+    }
+
+    GameObject* ChoiceTutorial(GameObject* container, const TutorialSpec& exercise,
+                               const ChoiceTutorialSpec& spec)
+    {
+        GameObject* tutorial = TutorialCard(container, spec.name, exercise.title,
+                                            spec.body ? spec.body : exercise.body);
+        GameObject* demo = Box(tutorial->Find("card"), "demo", {0, 390, 960, 440});
+        DemoExercise(demo, exercise);
+        GameObject* choices = Box(demo, "choices", {460, 0, 480, 440});
+        std::array<std::array<GameObject*, 2>, kDemoChoices> shines{};
+        for (int place = 0, wrong = 0; place < kDemoChoices; ++place) {
+            const bool right = place == spec.right;
+            const std::array<int, 2> shown =
+                right ? std::array<int, 2>{exercise.top - '0', exercise.bottom - '0'}
+                      : spec.wrong[static_cast<std::size_t>(wrong++)];
+            shines[static_cast<std::size_t>(place)] =
+                DemoChoice(choices, place, shown[0], shown[1]);
+        }
+        GameObject* hand = Box(tutorial, "hand", {700, 1500, 160, 160});
+        Sprite(hand, Art("tutorial_hand.svg"))->raycastTarget = false;
+        AnimateChoiceDemo(*tutorial, hand->Transform(), shines, spec.right);
+        return tutorial;
+    }
+
+    // The hand reaches the right answer, taps it, and every answer lights as what it is.
+    static void AnimateChoiceDemo(GameObject& tutorial, engine::RectTransform& hand,
+                                  std::array<std::array<GameObject*, 2>, kDemoChoices> shines,
+                                  int right)
+    {
+        auto* ender = tutorial.AddComponent<TutorialAnimEnd>();
+        auto* animator = tutorial.AddComponent<engine::Animator>();
+        engine::AnimatorState& state = animator->AddState("Demo", 4.0f);
+        // Low and right of the centre of the right answer on the canvas (card at 60,360, demo 390
+        // below its top, the answers 460 right of the demo's edge), so the hand leaves its
+        // numbers in sight; the fingertip sits at (66, 8) in the picture.
+        const float x = 60 + 460 + static_cast<float>(right % 2) * 250 + 115 + 55;
+        const float y = 360 + 390 + 20 + static_cast<float>(right / 2) * 220 + 88 + 30;
+        engine::AnimationCurve curveX;
+        engine::AnimationCurve curveY;
+        const float stops[][3] = {
+            {0, 760, 1500}, {1.0f, x, y}, {1.15f, x, y + 12}, {1.3f, x, y}, {4.0f, x, y}};
+        for (const auto& stop : stops) {
+            curveX.keys.push_back({stop[0], stop[1] - 66, 0, 0});
+            curveY.keys.push_back({stop[0], stop[2] - 8, 0, 0});
+        }
+        engine::RectTransform* rt = &hand;
+        state.tracks.push_back({curveX, [rt](float v) { rt->anchoredPosition.x = v; }});
+        state.tracks.push_back({curveY, [rt](float v) { rt->anchoredPosition.y = v; }});
+        auto light = [shines, right](bool shown) {
+            for (int place = 0; place < kDemoChoices; ++place) {
+                const auto& pair = shines[static_cast<std::size_t>(place)];
+                pair[0]->SetActive(shown && place == right);
+                pair[1]->SetActive(shown && place != right);
+            }
+        };
+        state.events.push_back({0, [light] { light(false); }});
+        state.events.push_back({1.2f, [light] { light(true); }});
+        state.events.push_back({4.0f, [ender] { ender->A_TutorialAsEnded(); }});
+        animator->defaultState = "Demo";
+    }
+
+    void BuildChoiceTutorials(GameObject* container, std::span<const TutorialSpec> typed)
+    {
+        // In ActivityKind order, as the typed specs are; the right answer is the typed one.
+        const ChoiceTutorialSpec specs[] = {
+            {"representaTutorialV2GO", nullptr, {{{1, 4}, {3, 5}, {4, 3}}}, 1},
+            {"equivalenteTutorialV2GO",
+             "Tap a fraction with the same value.",
+             {{{3, 4}, {2, 6}, {4, 4}}},
+             2},
+            {"simplificaTutorialV2GO", nullptr, {{{4, 3}, {2, 3}, {3, 5}}}, 0},
+            {"sumaRestaTutorialV2GO", nullptr, {{{3, 8}, {2, 4}, {5, 4}}}, 3},
+            {"sumaRestaDistintoDenoTutorialV2GO", nullptr, {{{2, 6}, {2, 4}, {3, 8}}}, 2},
+            {"multiplicaTutorialV2GO", nullptr, {{{4, 6}, {3, 6}, {4, 8}}}, 1},
+            {"divideTutorialV2GO", nullptr, {{{3, 8}, {6, 4}, {3, 6}}}, 3},
+        };
+        for (std::size_t i = 0; i < std::size(specs); ++i) {
+            manager->tutorialV2GOs[i] = ChoiceTutorial(container, typed[i], specs[i]);
+        }
     }
 
     void BuildInputBlocker()
@@ -725,6 +957,7 @@ private:
     engine::Scene& scene;
     ActivityManager* manager = nullptr;
     std::vector<ActivityGeneric*> activities;
+    std::vector<ActivityGenericV2*> choiceActivities;
 };
 
 } // namespace
@@ -737,11 +970,26 @@ void ActividadScene::Build(engine::Scene& scene) const
 std::vector<std::string> ActividadScene::RequiredAssets()
 {
     std::vector<std::string> assets = {UiBuilder::kRegular, UiBuilder::kBold};
-    for (const char* file :
-         {"key_digit.svg", "key_check.svg", "key_erase.svg", "key_skip.svg", "skip_mark.svg",
-          "skip_mark_empty.svg", "back_button.svg", "timer_icon.svg", "score_icon.svg",
-          "panel_right.svg", "panel_wrong.svg", "combo_badge.svg", "tutorial_hand.svg",
-          "decor_blob_1.svg", "decor_blob_2.svg", "decor_blob_3.svg", "bar_fill.svg"}) {
+    for (const char* file : {"key_digit.svg",
+                             "key_check.svg",
+                             "key_erase.svg",
+                             "key_skip.svg",
+                             "skip_mark.svg",
+                             "skip_mark_empty.svg",
+                             "back_button.svg",
+                             "timer_icon.svg",
+                             "score_icon.svg",
+                             "panel_right.svg",
+                             "panel_wrong.svg",
+                             "combo_badge.svg",
+                             "tutorial_hand.svg",
+                             "decor_blob_1.svg",
+                             "decor_blob_2.svg",
+                             "decor_blob_3.svg",
+                             "bar_fill.svg",
+                             "option_button.svg",
+                             "option_shine_correct.svg",
+                             "option_shine_wrong.svg"}) {
         assets.push_back(Art(file));
     }
     return assets;

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "exercises/activity_fill_fractions.h"
 #include "exercises/activity_generic.h"
+#include "exercises/activity_generic_v2.h"
 #include "exercises/activity_kind_names.h"
 #include "exercises/activity_so.h"
 #include "exercises/game_settings_so.h"
@@ -20,6 +21,7 @@
 #include "presentation/curtains_manager.h"
 #include "services/analytics_manager.h"
 
+#include <cstddef>
 #include <string>
 
 namespace {
@@ -78,6 +80,10 @@ void ActivityManager::Start()
         fill && keyboardAlternativeInput) {
         keyboardAlternativeInput->numeratorSelector = fill->numeradorUser;
         keyboardAlternativeInput->denoSelector = fill->denominadorUser;
+    }
+    if (auto* choice = dynamic_cast<ActivityGenericV2*>(current_activity);
+        choice && keyboardAlternativeInput) {
+        keyboardAlternativeInput->optionsSelector = choice->op_manager;
     }
     StartRoutine(C_ActivityIntro());
 }
@@ -174,6 +180,10 @@ engine::Routine ActivityManager::C_ActivityIntro()
 
 engine::GameObject* ActivityManager::TutorialFor(ActivityKind kind) const
 {
+    if (current_variant == 1) {
+        const auto index = static_cast<std::size_t>(kind);
+        return index < tutorialV2GOs.size() ? tutorialV2GOs[index] : nullptr;
+    }
     switch (kind) {
     case ActivityKind::REPRESENTA:
         return representaTutorialGO;
@@ -193,9 +203,11 @@ engine::GameObject* ActivityManager::TutorialFor(ActivityKind kind) const
     return nullptr;
 }
 
+// Both variants follow the tutorials setting: a child meeting the answer buttons for the first
+// time is shown how they work too.
 engine::Routine ActivityManager::C_ShowTutorial()
 {
-    if (current_variant == 1 || !DataManager::ShowTutorials()) {
+    if (!DataManager::ShowTutorials()) {
         co_return;
     }
     engine::SetActiveIfPresent(TutorialFor(currentActKind), true);

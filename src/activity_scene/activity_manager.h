@@ -1,5 +1,5 @@
 // The controller of the scene "Actividad": picks and enables the one activity that matches the
-// kind and variant chosen in the selector, plays the intro (and the kind's tutorial in the typed
+// kind and variant chosen in the selector, plays the intro (and the tutorial of the kind and
 // variant), routes keypad keys to the activity, keeps exactly one answer box selected, draws the
 // remaining skips, blocks input during feedback and, when the countdown ends, stores the best
 // score and opens the end display.
@@ -14,6 +14,7 @@
 #include "exercises/activity_kind.h"
 #include "exercises/keypad_inputs.h"
 
+#include <array>
 #include <vector>
 
 class ActivityGeneric;
@@ -59,6 +60,8 @@ public:
     engine::GameObject* sumaRestaDistintoDenoTutorialGO = nullptr;
     engine::GameObject* multiplicaTutorialGO = nullptr;
     engine::GameObject* divideTutorialGO = nullptr;
+    // The multiple-choice variant's tutorials, in ActivityKind order.
+    std::array<engine::GameObject*, kActivityKindCount> tutorialV2GOs{};
     bool bShowingTutorial = false;
     ScoreUIController* scoreUIController = nullptr;
     engine::TextLabel* timerDisplay = nullptr;
@@ -97,6 +100,7 @@ public:
     void NewEditableNumberSelected(NumberSelection* ns) override;
     void DeselectAllEditableNumbers() override;
     void KeypadInput(KeypadInputs input) override;
+    ActivityGeneric* CurrentActivity() const override { return current_activity; }
     bool isActivityEnded() const;
     void ActivityIsEnded() override;
     void B_BackButtonPressed();

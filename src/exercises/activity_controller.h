@@ -1,13 +1,15 @@
-// What a single-player activity and its answer boxes ask of the scene that runs them: the
-// records of the run, the input block, the selection among the answer boxes, the skip marks, the
-// score and time displays, the answer sounds and the end of the run. The scene's controller
-// implements it, so the exercises never depend on the scene that lays them out.
+// What a single-player activity, its answer boxes and its answer buttons ask of the scene that
+// runs them: the records of the run, the input block, the selection among the answer boxes, the
+// running activity, the skip marks, the score and time displays, the answer sounds and the end of
+// the run. The scene's controller implements it, so the exercises never depend on the scene that
+// lays them out.
 #pragma once
 
 #include "exercises/keypad_inputs.h"
 
 #include <string_view>
 
+class ActivityGeneric;
 class AudioEffectSO;
 class GameStatus;
 class NumberSelection;
@@ -31,6 +33,8 @@ public:
     // Records and shows the final score; reads the activity's score at the moment of the call.
     virtual void ActivityIsEnded() = 0;
     virtual void KeypadInput(KeypadInputs input) = 0;
+    // The activity the scene enabled, or none.
+    virtual ActivityGeneric* CurrentActivity() const = 0;
 
     virtual void SubscribeEditableNumbersChannel(NumberSelection* ns) = 0;
     virtual void NewEditableNumberSelected(NumberSelection* ns) = 0;

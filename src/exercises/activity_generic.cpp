@@ -10,6 +10,7 @@
 #include "exercises/game_status.h"
 #include "presentation/audio_manager.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -18,9 +19,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr float kRightAnswerSeconds = 1.0f;
-constexpr float kWrongAnswerSeconds = 1.5f;
 
 using KeyHandler = void (ActivityGeneric::*)();
 
@@ -97,11 +95,13 @@ void ActivityGeneric::CountDownOneFrame()
     }
 }
 
-// Written every frame, so it goes through a stack buffer and allocates nothing.
+// Written every frame, so it goes through a stack buffer and allocates nothing. A time penalty
+// can take the countdown below zero for its last frame, which reads as 00:00.
 void ActivityGeneric::ShowTimeLeft() const
 {
-    const int minutes = static_cast<int>(timer / 60);
-    const int seconds = static_cast<int>(std::fmod(timer, 60.0f));
+    const float left = std::max(timer, 0.0f);
+    const int minutes = static_cast<int>(left / 60);
+    const int seconds = static_cast<int>(std::fmod(left, 60.0f));
     char buffer[32];
     const int length = std::snprintf(buffer, sizeof(buffer), "0%d:%s%d", minutes,
                                      seconds < 10 ? "0" : "", seconds);

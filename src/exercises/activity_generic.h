@@ -19,6 +19,9 @@ class ActivityGeneric : public engine::Component {
 public:
     // Shared by all activities: set the moment a countdown reaches zero.
     static inline bool endOfActivity = false;
+    // How long the right-answer and the wrong-answer feedback hold the input.
+    static constexpr float kRightAnswerSeconds = 1.0f;
+    static constexpr float kWrongAnswerSeconds = 1.5f;
 
     float maxTime = 0;
     float timer = 0;

@@ -1,8 +1,11 @@
 #include "exercises/keyboard_alternative_input.h"
 
 #include "exercises/number_selection.h"
+#include "exercises/option.h"
+#include "exercises/options_manager.h"
 #include "presentation/button_animated.h"
 
+#include <algorithm>
 #include <cstddef>
 
 void KeyboardAlternativeInput::SetDigitButton(int digit, ButtonAnimated* button)
@@ -18,6 +21,16 @@ void KeyboardAlternativeInput::SetButtonsInteractibility(bool interactable)
 }
 
 void KeyboardAlternativeInput::Update()
+{
+    if (optionsSelector) {
+        CheckOptionKeys();
+    }
+    else {
+        CheckKeypadKeys();
+    }
+}
+
+void KeyboardAlternativeInput::CheckKeypadKeys()
 {
     CheckDigitKeys(engine::KeyCode::Alpha0);
     CheckDigitKeys(engine::KeyCode::Keypad0);
@@ -45,6 +58,44 @@ void KeyboardAlternativeInput::ToggleSelectedBox()
     }
     else {
         denoSelector->Select();
+    }
+}
+
+void KeyboardAlternativeInput::CheckOptionKeys()
+{
+    CheckOptionDigits(engine::KeyCode::Alpha0);
+    CheckOptionDigits(engine::KeyCode::Keypad0);
+    MoveOptionFocus();
+    if (Option* focused = optionsSelector->FocusedOption()) {
+        CheckButton(engine::KeyCode::Return, focused->button);
+    }
+}
+
+// 1 is the first option; 0 and the digits past the last option do nothing.
+void KeyboardAlternativeInput::CheckOptionDigits(engine::KeyCode zero)
+{
+    const std::size_t count = std::min<std::size_t>(optionsSelector->options.size(), 9);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto key = static_cast<engine::KeyCode>(static_cast<std::size_t>(zero) + i + 1);
+        CheckButton(key, optionsSelector->options[i]->button);
+    }
+}
+
+void KeyboardAlternativeInput::MoveOptionFocus()
+{
+    struct Arrow {
+        engine::KeyCode key;
+        int columnStep;
+        int rowStep;
+    };
+    static constexpr Arrow kArrows[] = {{engine::KeyCode::LeftArrow, -1, 0},
+                                        {engine::KeyCode::RightArrow, 1, 0},
+                                        {engine::KeyCode::UpArrow, 0, -1},
+                                        {engine::KeyCode::DownArrow, 0, 1}};
+    for (const Arrow& arrow : kArrows) {
+        if (engine::Input::GetKeyDown(arrow.key)) {
+            optionsSelector->MoveFocus(arrow.columnStep, arrow.rowStep);
+        }
     }
 }
 

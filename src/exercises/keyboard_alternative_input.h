@@ -1,6 +1,8 @@
-// Lets a physical keyboard drive the on-screen keypad: a key press looks and sounds exactly like
-// a tap on the matching button, and the arrow keys switch between the numerator and the
-// denominator box. It also holds the keypad's buttons so input can be blocked as one set.
+// Lets a physical keyboard drive the activity screen: a key press looks and sounds exactly like a
+// tap on the matching button. On the keypad the arrow keys switch between the numerator and the
+// denominator box; among the answer options of the multiple-choice variant the number keys 1 to N
+// choose an option and the arrows move a focus ring that Return chooses. It also holds the
+// screen's buttons so input can be blocked as one set.
 #pragma once
 
 #include "engine/component.h"
@@ -11,10 +13,11 @@
 
 class ButtonAnimated;
 class NumberSelection;
+class OptionsManager;
 
 class KeyboardAlternativeInput : public engine::Component {
 public:
-    // Every keypad button: the set whose interactivity is switched.
+    // Every keypad and option button: the set whose interactivity is switched.
     std::vector<ButtonAnimated*> keyboardButtons;
     ButtonAnimated* button0 = nullptr;
     ButtonAnimated* button1 = nullptr;
@@ -31,6 +34,9 @@ public:
     // The running typed-answer activity's boxes; none in the multiple-choice variant.
     NumberSelection* numeratorSelector = nullptr;
     NumberSelection* denoSelector = nullptr;
+    // The running multiple-choice activity's options; none in the typed variant. While set, the
+    // keypad's keys are not pressed at all.
+    OptionsManager* optionsSelector = nullptr;
 
     // Sets button0 ... button9 by digit, for scene builders that lay the keys out in a loop.
     void SetDigitButton(int digit, ButtonAnimated* button);
@@ -51,6 +57,10 @@ private:
         &KeyboardAlternativeInput::button6, &KeyboardAlternativeInput::button7,
         &KeyboardAlternativeInput::button8, &KeyboardAlternativeInput::button9};
 
+    void CheckKeypadKeys();
     void CheckDigitKeys(engine::KeyCode zero);
     void ToggleSelectedBox();
+    void CheckOptionKeys();
+    void CheckOptionDigits(engine::KeyCode zero);
+    void MoveOptionFocus();
 };

@@ -109,17 +109,49 @@ void CheckSubtractionCanBeDrawn(LimitChecker& check, ActivityKind kind, const Ac
     }
 }
 
-void CheckResultFitsBoxes(LimitChecker& check, ActivityKind kind, const ActivitySettings& s)
+// The right option of a multiple-choice exercise, unreduced. The draws exclude the upper ends
+// except right after max - 1, so the maxima themselves are taken.
+std::optional<Fraction> LargestChoiceResult(ActivityKind kind, const ActivitySettings& s)
 {
-    const std::optional<Fraction> largest = LargestResult(kind, s);
+    const int64_t num = s.maxNumV2;
+    const int64_t den = s.maxDenV2;
+    switch (kind) {
+    case ActivityKind::FRACCIONES_EQUIVALENTES:
+        // The largest of the factors 2, 3 and 4.
+        return Fraction{4 * num, 4 * den};
+    case ActivityKind::SUMA_Y_RESTA:
+        return Fraction{2 * num, den};
+    case ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM:
+        // Primes a*q + c*p, or a subtraction whose equal fractions raised a numerator by 2, over
+        // at most 7*5; multiples a + c*m over a prime times at most 5.
+        return Fraction{std::max(num * (kLargestPrime + kSecondPrime), (num + 2) * kLargestPrime),
+                        kLargestPrime * kMaxMultiplier};
+    case ActivityKind::MULTIPLICA:
+        return Fraction{num * num, den * den};
+    case ActivityKind::DIVIDE:
+        return Fraction{num * den, den * num};
+    default:
+        return std::nullopt;
+    }
+}
+
+void RequireFits(LimitChecker& check, std::optional<Fraction> largest, const char* numField,
+                 const char* denField, const std::string& what)
+{
     if (!largest) {
         return;
     }
-    const std::string message = "the largest result " + std::to_string(largest->numerator) + "/" +
-                                std::to_string(largest->denominator) +
+    const std::string message = "the largest " + what + " " + std::to_string(largest->numerator) +
+                                "/" + std::to_string(largest->denominator) +
                                 " does not fit three digits per box";
-    check.Require(largest->numerator <= kAnswerBoxMax, "maxNum", message);
-    check.Require(largest->denominator <= kAnswerBoxMax, "maxDen", message);
+    check.Require(largest->numerator <= kAnswerBoxMax, numField, message);
+    check.Require(largest->denominator <= kAnswerBoxMax, denField, message);
+}
+
+void CheckResultFitsBoxes(LimitChecker& check, ActivityKind kind, const ActivitySettings& s)
+{
+    RequireFits(check, LargestResult(kind, s), "maxNum", "maxDen", "result");
+    RequireFits(check, LargestChoiceResult(kind, s), "maxNumV2", "maxDenV2", "option");
 }
 
 std::optional<std::string> CheckKind(ActivityKind kind, const ActivitySettings& s,

@@ -1,6 +1,7 @@
 // The limits the exercise generators rely on but never check while a child plays: a range that
 // cannot be drawn from, a subtraction that can never be found, or a result too long for the
-// answer boxes would hang or break a session, so the tuning is rejected at start-up instead.
+// answer boxes or buttons would hang or break a session, so the tuning is rejected at start-up
+// instead.
 #pragma once
 
 #include "exercises/game_settings_so.h"

@@ -7,6 +7,7 @@
 #include "engine/analytics.h"
 #include "engine/input.h"
 #include "engine/time.h"
+#include "exercises/activity_generic_v2.h"
 #include "exercises/activity_operacion.h"
 #include "exercises/number_selection.h"
 #include "exercises/tuning_loader.h"
@@ -67,6 +68,11 @@ ActivityOperacion& ActividadHarness::Activity()
 ActivityFillFractions& ActividadHarness::Current()
 {
     return *static_cast<ActivityFillFractions*>(Manager().current_activity);
+}
+
+ActivityGenericV2& ActividadHarness::Choice()
+{
+    return *static_cast<ActivityGenericV2*>(Manager().current_activity);
 }
 
 NumberSelection& ActividadHarness::Numerator()

@@ -21,6 +21,7 @@
 
 class ActivityManager;
 class ActivityFillFractions;
+class ActivityGenericV2;
 class ActivityOperacion;
 class NumberSelection;
 
@@ -44,6 +45,10 @@ public:
     ActivityOperacion& Activity();
     // The running typed-answer activity, whatever its kind.
     ActivityFillFractions& Current();
+    // The running multiple-choice activity, whatever its kind.
+    ActivityGenericV2& Choice();
+    // The harness path of an answer button.
+    static std::string OptionPath(int index) { return "op_manager/option" + std::to_string(index); }
     NumberSelection& Numerator();
     NumberSelection& Denominator();
     engine::GameObject* Find(const std::string& path) { return engine->Find(path); }

@@ -3,21 +3,31 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/time.h"
+#include "exercises/activity_kind_names.h"
 #include "presentation/curtains_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 namespace {
+
+struct Played {
+    ActivityKind kind;
+    int variant;
+};
+
+class MonkeyTest : public ::testing::TestWithParam<Played> {};
 
 // Ten minutes of a child hammering the screen and the keyboard: random taps, drags and keys,
 // through several ends of the activity (the end display's buttons get hit too). Nothing may
 // crash, hang or trip the sanitizers.
-TEST(MonkeyTest, TenMinutesOfRandomTapsAndKeysKeepTheGameRunning)
+TEST_P(MonkeyTest, TenMinutesOfRandomTapsAndKeysKeepTheGameRunning)
 {
     engine::LogCapture quiet;
-    ActividadHarness game({.tutorials = true});
+    ActividadHarness game(
+        {.kind = GetParam().kind, .variant = GetParam().variant, .tutorials = true});
     std::mt19937 monkey(20261223);
     std::uniform_real_distribution<float> x(0, 1080);
     std::uniform_real_distribution<float> y(0, 1920);
@@ -69,5 +79,18 @@ TEST(MonkeyTest, TenMinutesOfRandomTapsAndKeysKeepTheGameRunning)
     }
     EXPECT_GT(starts, 1) << "the monkey should have reached the end display and played again";
 }
+
+// The typed variant once, and the multiple choice of every kind.
+INSTANTIATE_TEST_SUITE_P(
+    Runs, MonkeyTest,
+    ::testing::Values(Played{ActivityKind::SUMA_Y_RESTA, 0}, Played{ActivityKind::REPRESENTA, 1},
+                      Played{ActivityKind::FRACCIONES_EQUIVALENTES, 1},
+                      Played{ActivityKind::SIMPLIFICA, 1}, Played{ActivityKind::SUMA_Y_RESTA, 1},
+                      Played{ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM, 1},
+                      Played{ActivityKind::MULTIPLICA, 1}, Played{ActivityKind::DIVIDE, 1}),
+    [](const auto& info) {
+        return std::string(ActivityKindName(info.param.kind)) + "_V" +
+               std::to_string(info.param.variant);
+    });
 
 } // namespace

@@ -2,6 +2,8 @@
 // to the exercise on screen worked out from a dump, and the integers the game stored.
 #pragma once
 
+#include "lockstep_game.h"
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -16,6 +18,13 @@ std::filesystem::path FreshFolder(const std::string& name);
 
 // Works the answer out from the labels the screen shows, as a child would.
 Answer Solve(const std::map<std::string, std::string>& labels);
+
+// The value of the right answer to the multiple-choice exercise of `kind` on screen, worked out
+// from its question as a child would (not necessarily reduced).
+Answer SolveChoice(const std::string& kind, const Screen& screen);
+
+// The place of the answer button worth `answer`, or -1 when none is.
+int OptionWorth(const Screen& screen, Answer answer);
 
 // The integer preference stored under `key`; -1 when there is none.
 int StoredInt(const std::filesystem::path& database, const std::string& key);

@@ -35,7 +35,27 @@ void LockstepGame::Send(const std::string& command)
     std::fflush(input);
 }
 
-std::map<std::string, std::string> LockstepGame::Labels(double time)
+std::string Screen::Text(const std::string& suffix) const
+{
+    for (const auto& [path, text] : labels) {
+        if (path.ends_with(suffix)) {
+            return text;
+        }
+    }
+    return "";
+}
+
+bool Screen::Shows(const std::string& suffix) const
+{
+    for (const std::string& path : active) {
+        if (path.ends_with(suffix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Screen LockstepGame::Read(double time)
 {
     const std::filesystem::path path = folder / ("dump" + std::to_string(dumps++) + ".json");
     std::ostringstream command;
@@ -45,17 +65,23 @@ std::map<std::string, std::string> LockstepGame::Labels(double time)
     while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    std::map<std::string, std::string> labels;
+    Screen screen;
     std::ifstream file(path);
     EXPECT_TRUE(file) << "no dump at " << path;
-    const std::regex entry("\"path\":\"([^\"]*)\",\"active\":true.*\"text\":\"([^\"]*)\"");
+    const std::regex active("\"path\":\"([^\"]*)\",\"active\":true");
+    const std::regex text("\"text\":\"([^\"]*)\"");
     for (std::string line; std::getline(file, line);) {
         std::smatch match;
-        if (std::regex_search(line, match, entry)) {
-            labels[match[1]] = match[2];
+        if (!std::regex_search(line, match, active)) {
+            continue;
+        }
+        const std::string objectPath = match[1];
+        screen.active.insert(objectPath);
+        if (std::regex_search(line, match, text)) {
+            screen.labels[objectPath] = match[1];
         }
     }
-    return labels;
+    return screen;
 }
 
 int LockstepGame::Finish()

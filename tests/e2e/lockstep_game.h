@@ -5,8 +5,20 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
+
+// What a dump says is on screen: the path of every active object, and each one's label text.
+struct Screen {
+    std::set<std::string> active;
+    std::map<std::string, std::string> labels;
+
+    // The text of the one shown label whose path ends with `suffix`, or "".
+    std::string Text(const std::string& suffix) const;
+    // Whether some active object's path ends with `suffix`.
+    bool Shows(const std::string& suffix) const;
+};
 
 class LockstepGame {
 public:
@@ -16,8 +28,10 @@ public:
     LockstepGame& operator=(const LockstepGame&) = delete;
 
     void Send(const std::string& command);
-    // Asks for a dump at game time `time` and returns each object's label text by path.
-    std::map<std::string, std::string> Labels(double time);
+    // Asks for a dump at game time `time` and returns what it shows.
+    Screen Read(double time);
+    // The label texts of Read, by path.
+    std::map<std::string, std::string> Labels(double time) { return Read(time).labels; }
     // Closes standard input and waits; the exit code.
     int Finish();
 

@@ -1,8 +1,9 @@
 // A small activity scene built in code around the real ActivityManager: its fields wired by
 // hand, its component left disabled so that the intro never runs (its Awake still does, as in
-// the game), a keypad bridge with every key, the skip marks, the timer and score labels, and
-// one activity with its two answer boxes and the fractions its kind shows. Tests tweak the records,
-// then Activate() and Start().
+// the game), a keypad bridge with every key, the skip marks, the timer and score labels, a
+// message panel that records what it was asked to show, and one activity with what its kind
+// shows: the two answer boxes of a typed activity or the four answer buttons of a multiple-choice
+// one, and its fractions or bar. Tests tweak the records, then Activate() and Start().
 #pragma once
 
 #include "activity_scene/activity_manager.h"
@@ -18,16 +19,26 @@
 #include "engine/random.h"
 #include "engine/scripted_random_source.h"
 #include "engine/text_label.h"
+#include "exercises/activity_fill_fractions.h"
+#include "exercises/activity_fracciones_equivalentes_v2.h"
+#include "exercises/activity_generic_v2.h"
+#include "exercises/activity_messages.h"
 #include "exercises/activity_operacion.h"
+#include "exercises/activity_operacion_v2.h"
+#include "exercises/activity_representa_v2.h"
 #include "exercises/activity_settings.h"
 #include "exercises/activity_simplifica.h"
+#include "exercises/activity_simplifica_v2.h"
 #include "exercises/activity_so.h"
+#include "exercises/bar_divisions_manager.h"
 #include "exercises/fraccion_modelo.h"
 #include "exercises/game_settings_so.h"
 #include "exercises/game_status.h"
 #include "exercises/keyboard_activity_button.h"
 #include "exercises/keyboard_alternative_input.h"
 #include "exercises/number_selection.h"
+#include "exercises/option.h"
+#include "exercises/options_manager.h"
 #include "presentation/anim_curve_player.h"
 #include "presentation/animation_so.h"
 #include "presentation/button_animated.h"
@@ -35,7 +46,26 @@
 #include <cstdio>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <type_traits>
+#include <vector>
+
+// What the activity asked its message panel to show, in order ("wrong 5", "right 10 x2", ...).
+class RecordingMessages : public ActivityMessages {
+public:
+    std::vector<std::string> shown;
+
+    void ShowMessageRightWithScore(int baseScore, int comboCount) override
+    {
+        shown.push_back("right " + std::to_string(baseScore) + " x" + std::to_string(comboCount));
+    }
+    void ShowMessageWrong(float time) override
+    {
+        shown.push_back("wrong " + std::to_string(static_cast<int>(time)));
+    }
+    void ShowMessageSimplificaMas() override { shown.push_back("simplify more"); }
+    void HideMessages() override { shown.push_back("hide"); }
+};
 
 template <class Activity> class ActivityStage {
 public:
@@ -58,6 +88,10 @@ public:
         ranges.maxNum = 9;
         ranges.minDen = 2;
         ranges.maxDen = 9;
+        ranges.minNumV2 = 1;
+        ranges.maxNumV2 = 10;
+        ranges.minDenV2 = 2;
+        ranges.maxDenV2 = 10;
         press.animationCurve = engine::AnimationCurve::Linear();
         release.animationCurve = engine::AnimationCurve::Linear();
         engine.RegisterScene("Stage", [this](engine::Scene& scene) { Build(scene); });
@@ -76,6 +110,7 @@ public:
         activity->Owner().SetActive(true);
         keys->numeratorSelector = numerator;
         keys->denoSelector = denominator;
+        keys->optionsSelector = options;
     }
 
     // Releases the input and starts the activity, as the end of the intro does.
@@ -166,6 +201,11 @@ public:
     KeyboardAlternativeInput* keys = nullptr;
     engine::TextLabel* scoreLabel = nullptr;
     engine::GameObject* inputBlocker = nullptr;
+    RecordingMessages messages;
+    OptionsManager* options = nullptr;
+    BarDivisionsManager* bar = nullptr;
+
+    static constexpr int kOptions = 4;
 
 private:
     void Build(engine::Scene& scene)
@@ -243,11 +283,75 @@ private:
             frac = Fraction(object, "frac");
             activity->frac = frac;
         }
-        numerator = Box(object, "numeradorUser");
-        denominator = Box(object, "denominadorUser");
-        activity->numeradorUser = numerator;
-        activity->denominadorUser = denominator;
+        if constexpr (std::is_base_of_v<ActivityFillFractions, Activity>) {
+            numerator = Box(object, "numeradorUser");
+            denominator = Box(object, "denominadorUser");
+            activity->numeradorUser = numerator;
+            activity->denominadorUser = denominator;
+        }
+        if constexpr (std::is_base_of_v<ActivityGenericV2, Activity>) {
+            BuildChoiceQuestion(object);
+            activity->op_manager = Options(scene);
+        }
+        activity->activityMessagesController = &messages;
         manager->current_activity = activity;
+    }
+
+    void BuildChoiceQuestion(engine::GameObject* object)
+    {
+        if constexpr (std::is_base_of_v<ActivityOperacionV2, Activity>) {
+            frac1 = Fraction(object, "frac1");
+            frac2 = Fraction(object, "frac2");
+            signo = object->AddChild("signo")->AddComponent<engine::TextLabel>();
+            activity->frac1 = frac1;
+            activity->frac2 = frac2;
+            activity->signo = signo;
+        }
+        if constexpr (std::is_base_of_v<ActivitySimplificaV2, Activity> ||
+                      std::is_base_of_v<ActivityFraccionesEquivalentesV2, Activity>) {
+            frac = Fraction(object, "frac");
+            activity->frac = frac;
+        }
+        if constexpr (std::is_base_of_v<ActivityRepresentaV2, Activity>) {
+            engine::GameObject* barObject = object->AddChild("fractionBar");
+            bar = barObject->AddComponent<BarDivisionsManager>();
+            for (int i = 0; i < 12; ++i) {
+                engine::GameObject* division = barObject->AddChild("division");
+                division->AddChild("fill");
+                bar->children.push_back(division);
+            }
+            activity->bar = bar;
+        }
+    }
+
+    // Four buttons named as in the game, each pressed by its key like the keypad's.
+    OptionsManager* Options(engine::Scene& scene)
+    {
+        engine::GameObject* object = scene.CreateObject("op_manager");
+        options = object->AddComponent<OptionsManager>();
+        for (int i = 0; i < kOptions; ++i) {
+            engine::GameObject* button = object->AddChild("option" + std::to_string(i));
+            auto* option = button->AddComponent<Option>();
+            option->fraction = Fraction(button, "fraction");
+            option->shineCorrect = Hidden(button, "shineCorrect");
+            option->shineWrong = Hidden(button, "shineWrong");
+            option->focusRing = Hidden(button, "focusRing");
+            button->AddComponent<AnimCurvePlayer>();
+            option->button = button->AddComponent<ButtonAnimated>();
+            option->button->pressAnimSO = &press;
+            option->button->releaseAnimSO = &release;
+            option->button->AddOnClick([option] { option->B_Select(); });
+            keys->keyboardButtons.push_back(option->button);
+            options->options.push_back(option);
+        }
+        return options;
+    }
+
+    static engine::Image* Hidden(engine::GameObject* parent, const char* name)
+    {
+        engine::GameObject* object = parent->AddChild(name);
+        object->SetActive(false);
+        return object->AddComponent<engine::Image>();
     }
 
     static FraccionModelo* Fraction(engine::GameObject* parent, const char* name)

@@ -139,6 +139,16 @@ const LimitCase kCases[] = {
     {"ProductDenominatorTooLong", [](GameSettingsSO& s) { s.multiplyActivitySettings.maxDen = 32; },
      "multiplyActivitySettings.maxDen: the largest result 81/1024 does not fit three digits per "
      "box"},
+    {"ChoiceProductNumeratorTooLong",
+     [](GameSettingsSO& s) { s.multiplyActivitySettings.maxNumV2 = 32; },
+     "multiplyActivitySettings.maxNumV2: the largest option 1024/81 does not fit three digits per "
+     "box"},
+    {"ChoiceEquivalentFitsAtThreeDigits",
+     [](GameSettingsSO& s) { s.equivalentActivitySettings.maxDenV2 = 249; }, nullptr},
+    {"ChoiceEquivalentTooLong",
+     [](GameSettingsSO& s) { s.equivalentActivitySettings.maxDenV2 = 250; },
+     "equivalentActivitySettings.maxDenV2: the largest option 36/1000 does not fit three digits "
+     "per box"},
     {"QuotientTooLong", [](GameSettingsSO& s) { s.divideActivitySettings.maxNum = 112; },
      "divideActivitySettings.maxNum: the largest result 1008/1008 does not fit three digits per "
      "box"},
