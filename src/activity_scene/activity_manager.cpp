@@ -13,7 +13,7 @@
 #include "exercises/game_status.h"
 #include "exercises/keyboard_alternative_input.h"
 #include "exercises/number_selection.h"
-#include "localization/localization_manager.h"
+#include "localization/localizator.h"
 #include "presentation/anim_canvas_group_player.h"
 #include "presentation/anim_rect_transform_position_player.h"
 #include "presentation/audio_manager.h"
@@ -58,11 +58,11 @@ void ActivityManager::Start()
 {
     AudioManager::PlayMusic(PossibleMusics::MENU, 0);
     const ActivitySO* selected = gameStatusSO->activity_selected;
-    if (exerciseTitleText && selected) {
-        exerciseTitleText->SetText(LocalizationManager::LocalizeString(selected->nameInActivity));
-        if (const std::string* font = LocalizationManager::ObtenerFuenteSDF()) {
-            exerciseTitleText->font = *font;
-        }
+    // The title's localizer takes the name as its source, so the title follows language changes.
+    if (Localizator* title =
+            exerciseTitleText ? exerciseTitleText->Owner().GetComponent<Localizator>() : nullptr;
+        title && selected) {
+        title->Localizar(selected->nameInActivity);
     }
     SetActivityKind();
     if (!current_activity) {
