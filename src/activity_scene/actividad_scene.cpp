@@ -23,7 +23,6 @@
 #include "exercises/keyboard_activity_button.h"
 #include "exercises/keyboard_alternative_input.h"
 #include "exercises/number_selection.h"
-#include "localization/localizator.h"
 #include "presentation/anim_canvas_group_player.h"
 #include "presentation/anim_rect_transform_position_player.h"
 #include "presentation/button_animated.h"
@@ -170,8 +169,6 @@ private:
         const Rect rect{40, 190, 1000, 160};
         GameObject* title = Box(Root(scene, "Title"), "exerciseTitleText", rect);
         manager->exerciseTitleText = Styled(title, "", 64, kWhite, kBlue, 6);
-        // Its source is the chosen activity's name, which the controller gives it on its start.
-        Localize(manager->exerciseTitleText)->LocalizeOnEnable = false;
         manager->exerciseTitleText->wrap = true;
         manager->exerciseTitleText->lineSpacing = 0.8f;
         auto* slide = title->AddComponent<AnimRectTransformPositionPlayer>();

@@ -58,11 +58,11 @@ void ActivityManager::Start()
 {
     AudioManager::PlayMusic(PossibleMusics::MENU, 0);
     const ActivitySO* selected = gameStatusSO->activity_selected;
-    // The title's localizer takes the name as its source, so the title follows language changes.
-    if (Localizator* title =
-            exerciseTitleText ? exerciseTitleText->Owner().GetComponent<Localizator>() : nullptr;
-        title && selected) {
-        title->Localizar(selected->nameInActivity);
+    // The chosen activity's name is the title's English source; its localizer, made now that the
+    // source is known, keeps it in the current language.
+    if (exerciseTitleText && selected) {
+        exerciseTitleText->SetText(selected->nameInActivity);
+        exerciseTitleText->Owner().AddComponent<Localizator>();
     }
     SetActivityKind();
     if (!current_activity) {

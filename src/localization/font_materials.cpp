@@ -94,20 +94,20 @@ Look ReadLook(const pugi::xml_node node, const std::string& font, std::string& e
     return look;
 }
 
-// One file: the looks of the font it names.
-void ReadFile(const std::filesystem::path& file, const std::filesystem::path& assetsDir,
-              std::vector<Look>& looks, std::string& error)
+// One file: the looks of the font it names, which it returns.
+std::string ReadFile(const std::filesystem::path& file, const std::filesystem::path& assetsDir,
+                     std::vector<Look>& looks, std::string& error)
 {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_file(file.c_str());
     if (!parsed) {
         error = parsed.description();
-        return;
+        return {};
     }
     TuningRecordReader reader(document.child("Materials"), "Materials", error);
     if (!document.child("Materials")) {
         reader.Fail("", "missing root element");
-        return;
+        return {};
     }
     reader.RejectUnknown({"font"}, {"Material"});
     const std::string font = reader.Text("font");
@@ -117,12 +117,16 @@ void ReadFile(const std::filesystem::path& file, const std::filesystem::path& as
     for (const pugi::xml_node node : document.child("Materials").children("Material")) {
         looks.push_back(ReadLook(node, font, error));
     }
+    return font;
 }
 
 // Every suffix one font has, every font has; names are unique.
-std::string CheckTwins(const std::vector<Look>& looks)
+std::string CheckTwins(const std::vector<Look>& looks, const std::vector<std::string>& fonts)
 {
     std::map<std::string, std::set<std::string>> suffixesByFont;
+    for (const std::string& font : fonts) {
+        suffixesByFont[font];
+    }
     std::set<std::string> suffixes;
     std::set<std::string> names;
     for (const Look& look : looks) {
@@ -181,14 +185,15 @@ std::string FontMaterials::Load(const std::filesystem::path& assetsDir)
         return folder.string() + ": no material records";
     }
     std::vector<Look> looks;
+    std::vector<std::string> fonts;
     for (const std::filesystem::path& file : files) {
         std::string error;
-        ReadFile(file, assetsDir, looks, error);
+        fonts.push_back(ReadFile(file, assetsDir, looks, error));
         if (!error.empty()) {
             return file.string() + ": " + error;
         }
     }
-    if (std::string error = CheckTwins(looks); !error.empty()) {
+    if (std::string error = CheckTwins(looks, fonts); !error.empty()) {
         return folder.string() + ": " + error;
     }
     GetLibrary() = {true, std::move(looks)};
