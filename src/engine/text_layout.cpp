@@ -32,6 +32,15 @@ bool IsPunctuationOrBlank(char32_t c)
            (c >= 0xFF3B && c <= 0xFF40) || (c >= 0xFF5B && c <= 0xFF65);
 }
 
+// The marks that end a clause inside a Chinese sentence.
+bool IsClauseMark(char32_t c)
+{
+    return c == U'，' || c == U'、' || c == U'；' || c == U'：';
+}
+
+// Characters of a clause cut off at the end of a line that are moved down with it.
+constexpr std::size_t kClauseTail = 2;
+
 } // namespace
 
 bool TextLayout::Matches(unsigned rendererId, std::string_view text, const Settings& s, float width,
@@ -230,6 +239,28 @@ std::size_t TextLayout::Letters(const Line& line) const
                       [](char32_t c) { return !IsInvisible(c) && !IsPunctuationOrBlank(c); }));
 }
 
+std::size_t TextLayout::BalancedEnd(const Line& previous, const Line& last) const
+{
+    // A clause of the line before cut one or two characters after its mark moves down whole.
+    std::size_t letters = 0;
+    for (std::size_t k = last.begin - 1; k-- > previous.begin && letters <= kClauseTail;) {
+        if (IsClauseMark(codePoints[k]) && breaks[k] == LINEBREAK_ALLOWBREAK) {
+            return k + 1;
+        }
+        letters += IsInvisible(codePoints[k]) || IsPunctuationOrBlank(codePoints[k]) ? 0 : 1;
+    }
+    if (Letters(last) > 1) {
+        return kNone;
+    }
+    // A lone character takes company from the latest earlier opportunity.
+    for (std::size_t k = last.begin - 1; k-- > previous.begin;) {
+        if (breaks[k] == LINEBREAK_ALLOWBREAK) {
+            return k + 1;
+        }
+    }
+    return kNone;
+}
+
 void TextLayout::BalanceLastLine(GlyphCache& glyphs, float width)
 {
     if (lines.size() < 2) {
@@ -238,22 +269,15 @@ void TextLayout::BalanceLastLine(GlyphCache& glyphs, float width)
     Line& last = lines.back();
     Line& previous = lines[lines.size() - 2];
     // Only a wrap is moved: a line feed in the text is the author's own break.
-    if (codePoints[last.begin - 1] == U'\n' || Letters(last) > 1) {
+    if (codePoints[last.begin - 1] == U'\n') {
         return;
     }
-    // The latest earlier opportunity on the line before whose tail still fits beside the lone
-    // character.
-    for (std::size_t k = last.begin - 1; k-- > previous.begin;) {
-        if (breaks[k] != LINEBREAK_ALLOWBREAK) {
-            continue;
-        }
-        if (LineWidth(glyphs, k + 1, last.end) > width) {
-            return;
-        }
-        last.begin = k + 1;
-        previous.end = TrimmedEnd(previous.begin, k + 1);
+    const std::size_t end = BalancedEnd(previous, last);
+    if (end == kNone || LineWidth(glyphs, end, last.end) > width) {
         return;
     }
+    last.begin = end;
+    previous.end = TrimmedEnd(previous.begin, end);
 }
 
 void TextLayout::Place(GlyphCache& glyphs, const Settings& settings, float width, float height)

@@ -1,7 +1,8 @@
 // Where each glyph of a label goes: lines broken at line feeds and (when wrapping) where the
 // Unicode line-breaking rules allow for the text's language (so closing punctuation never starts
-// a line and a no-break space or word joiner holds words together), a wrapped text never ending
-// on one lone character when the line before can give it company, aligned in a box, at the largest
+// a line and a no-break space or word joiner holds words together); a wrapped text does not end
+// on one lone character, nor cut a Chinese clause a character or two after its comma, when the
+// last line has room. Lines are aligned in a box, at the largest
 // size that fits when shrinking is on. The layout is kept and made again only when its text,
 // settings, box or renderer change, and its vectors keep their storage, so steady frames allocate
 // nothing.
@@ -68,6 +69,8 @@ private:
     std::size_t TrimmedEnd(std::size_t begin, std::size_t end) const;
     // Letters and ideographs of a line, not counting blanks and punctuation.
     std::size_t Letters(const Line& line) const;
+    // Where the line before the last should end instead, or none.
+    std::size_t BalancedEnd(const Line& previous, const Line& last) const;
     void BalanceLastLine(GlyphCache& glyphs, float width);
     static float Advance(GlyphCache& glyphs, char32_t previous, char32_t c);
     float LineWidth(GlyphCache& glyphs, std::size_t begin, std::size_t end);

@@ -88,7 +88,13 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheRulesAllow)
         {kChinese, 840, "涂色的部分是分\u2060子，全部的份\u2060数是分\u2060母。", "zh",
          "涂色的部分是分子，全部的份数是|分母。"},
         // "！" may not start a line, and "次" alone would end it: two characters go down.
-        {kChinese, 420, "差一点，再试一次！", "zh", "差一点，再试|一次！"},
+        {kChinese, 370, "差一点再试一次！", "zh", "差一点再试|一次！"},
+        {kChinese, 420, "差一点，再试一次！", "zh", "差一点，|再试一次！"},
+        // A clause cut one or two characters after its comma moves down whole.
+        {kChinese, 800, "把第二个分数换成它的倒数，再相乘。", "zh",
+         "把第二个分数换成它的倒数，|再相乘。"},
+        {kChinese, 750, "把分子和分母同时除以同一个数，直到为止。", "zh",
+         "把分子和分母同时除以同一个数，|直到为止。"},
         // A line that starts with a closing mark is never made; "，" stays with "点".
         {kChinese, 200, "差一点，再试", "zh", "差一点，|再试"},
         {kChinese, 1000, "差一点\n再试一次！", "zh", "差一点|再试一次！"},
