@@ -2,7 +2,8 @@
 # Copies the game's fonts into assets/Fonts/ from the Debian packages that ship them, so the
 # committed fonts can always be traced back to a packaged, licensed source.
 #   Latin and Cyrillic: Andika (apt-get install fonts-sil-andika)
-#   Simplified Chinese: a subset of Noto Sans CJK SC (apt-get install fonts-noto-cjk python3-fonttools)
+#   Simplified Chinese: subsets of Noto Sans CJK SC Regular and Bold, cut to the characters of the
+#   string table (apt-get install fonts-noto-cjk python3-fonttools)
 set -euo pipefail
 
 repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -10,7 +11,7 @@ fonts_out="${repo_root}/assets/Fonts"
 
 andika_fonts=/usr/share/fonts/truetype/andika
 andika_copyright=/usr/share/doc/fonts-sil-andika/copyright
-noto_cjk_collection=/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
+noto_cjk_folder=/usr/share/fonts/opentype/noto
 noto_cjk_copyright=/usr/share/doc/fonts-noto-cjk/copyright
 # Face 2 of the collection is "Noto Sans CJK SC" (fc-query lists JP, KR, SC, TC, HK, then the monos).
 noto_cjk_sc_face=2
@@ -66,26 +67,31 @@ import string
 import sys
 import xml.etree.ElementTree as ElementTree
 
-characters = set(" " + string.digits + string.punctuation + "+\u2212\u00d7\u00f7=?/!")
+# The no-break space holds product names together; the layout draws word joiners as nothing.
+characters = set(" \u00a0" + string.digits + string.punctuation + "+\u2212\u00d7\u00f7=?/!")
 for cadena in ElementTree.parse(sys.argv[1]).getroot().iter("Cadena"):
     characters.update(cadena.get("cs", ""))
 sys.stdout.write("".join(sorted(characters)))
 PYTHON
 }
 
-# Noto Sans CJK SC is about 16 MB; cut to the string table it stays small enough to ship.
+# Noto Sans CJK SC is about 16 MB a weight; cut to the string table it stays small enough to ship.
+# The bold cut matches the weight of Andika Bold, the Latin face of titles and buttons.
 subset_noto_sans_sc() {
-    require_file "${noto_cjk_collection}"
+    local weight="$1" out="$2"
+    local collection="${noto_cjk_folder}/NotoSansCJK-${weight}.ttc"
+    require_file "${collection}"
     require_file "${string_table}"
-    /usr/bin/python3 -m fontTools.subset "${noto_cjk_collection}" \
+    /usr/bin/python3 -m fontTools.subset "${collection}" \
         --font-number="${noto_cjk_sc_face}" \
         --text="$(chinese_characters)" \
         --layout-features='*' \
-        --output-file="${fonts_out}/NotoSansSC-Subset.otf"
-    write_licence "${noto_cjk_copyright}" SIL-1.1 "${fonts_out}/NotoSansSC-OFL.txt"
+        --output-file="${fonts_out}/${out}"
 }
 
 mkdir -p "${fonts_out}"
 copy_andika
-subset_noto_sans_sc
+subset_noto_sans_sc Regular NotoSansSC-Subset.otf
+subset_noto_sans_sc Bold NotoSansSC-Bold-Subset.otf
+write_licence "${noto_cjk_copyright}" SIL-1.1 "${fonts_out}/NotoSansSC-OFL.txt"
 echo "make_fonts.sh: fonts written to ${fonts_out}"

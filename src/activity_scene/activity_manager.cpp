@@ -14,7 +14,7 @@
 #include "exercises/game_status.h"
 #include "exercises/keyboard_alternative_input.h"
 #include "exercises/number_selection.h"
-#include "localization/localization_manager.h"
+#include "localization/localizator.h"
 #include "presentation/anim_canvas_group_player.h"
 #include "presentation/anim_rect_transform_position_player.h"
 #include "presentation/audio_manager.h"
@@ -60,11 +60,11 @@ void ActivityManager::Start()
 {
     AudioManager::PlayMusic(PossibleMusics::MENU, 0);
     const ActivitySO* selected = gameStatusSO->activity_selected;
+    // The chosen activity's name is the title's English source; its localizer, made now that the
+    // source is known, keeps it in the current language.
     if (exerciseTitleText && selected) {
-        exerciseTitleText->SetText(LocalizationManager::LocalizeString(selected->nameInActivity));
-        if (const std::string* font = LocalizationManager::ObtenerFuenteSDF()) {
-            exerciseTitleText->font = *font;
-        }
+        exerciseTitleText->SetText(selected->nameInActivity);
+        exerciseTitleText->Owner().AddComponent<Localizator>();
     }
     SetActivityKind();
     if (!current_activity) {

@@ -27,6 +27,7 @@
 #include "engine/window_display.h"
 #include "exercises/game_tuning.h"
 #include "exercises/tuning_loader.h"
+#include "localization/font_materials.h"
 #include "localization/localization_manager.h"
 
 #include <SDL.h>
@@ -198,6 +199,9 @@ bool GameApp::LoadAuthoredData()
     }
     tuning = std::move(result.tuning);
     LocalizationManager::SetAssetsRoot(assetsDir);
+    if (const std::string error = FontMaterials::Load(assetsDir); !error.empty()) {
+        return Fail(error);
+    }
     return true;
 }
 

@@ -91,8 +91,8 @@ void BuildReviewCard(const UiBuilder& ui, engine::GameObject* root, AskReviewMan
     engine::GameObject* card = UiBuilder::Box(root, "card", {100, 540, 880, 840});
     UiBuilder::Shape(card, engine::ImageShape::RoundedRectangle, UiBuilder::kWhite, 60);
     UiBuilder::StyledWords(UiBuilder::Box(card, "title", {40, 40, 800, 240}),
-                           "Do you enjoy Fraction Sprint?", 72, UiBuilder::kWhite, UiBuilder::kBlue,
-                           6)
+                           "Do you enjoy Fraction\u00A0Sprint?", 72, UiBuilder::kWhite,
+                           UiBuilder::kBlue, 6)
         ->wrap = true;
     engine::GameObject* stars = UiBuilder::Box(card, "stars", {90, 300, 700, 130});
     for (int i = 0; i < 5; ++i) {

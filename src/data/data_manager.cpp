@@ -20,6 +20,8 @@ namespace {
 constexpr int kSecretMin = 100000;
 constexpr int kSecretMaxExclusive = 2000000000;
 
+constexpr const char* kOldSwedish = "sw";
+
 constexpr std::array<const char*, kActivityKindCount> kActivityIds = {
     DataManager::REPRESENTA,   DataManager::FRACCIONES_EQUIVALENTES,     DataManager::SIMPLIFICA,
     DataManager::SUMA_Y_RESTA, DataManager::SUMA_Y_RESTA_DISTINTO_DEMOM, DataManager::MULTIPLICA,
@@ -304,7 +306,9 @@ std::string DataManager::Idioma()
         Store().HasKey(IDIOMA)
             ? std::string("en")
             : DeviceLanguage::CodeFor(engine::PlatformServices::Get().PreferredLocales());
-    return Existe(IDIOMA, defaultCode);
+    std::string code = Existe(IDIOMA, defaultCode);
+    // Earlier versions stored Swedish devices as "sw", a code the string tables never took.
+    return code == kOldSwedish ? "sv" : code;
 }
 
 void DataManager::SetIdioma(const std::string& value)

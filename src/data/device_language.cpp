@@ -24,7 +24,7 @@ constexpr auto kCodes = std::to_array<std::pair<std::string_view, std::string_vi
     {"pt", "pt"},
     {"ru", "ru"},
     {"es", "es"},
-    {"sv", "sw"},
+    {"sv", "sv"},
 });
 
 constexpr auto kTraditionalChineseRegions = std::to_array<std::string_view>({"tw", "hk", "mo"});

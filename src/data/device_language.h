@@ -7,7 +7,7 @@
 
 class DeviceLanguage {
 public:
-    // Looks only at the first locale ("sv_SE" gives "sw", "zh_Hant" gives "ct"); an empty list
+    // Looks only at the first locale ("sv_SE" gives "sv", "zh_Hant" gives "ct"); an empty list
     // gives "en".
     static std::string CodeFor(const std::vector<std::string>& preferredLocales);
 };

@@ -52,6 +52,15 @@ void Engine::RegisterScene(const std::string& name, SceneBuilder builder)
     builders[name] = std::move(builder);
 }
 
+std::vector<std::string> Engine::SceneNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : builders) {
+        names.push_back(entry.first);
+    }
+    return names;
+}
+
 bool Engine::HasScene(const std::string& name) const
 {
     return builders.contains(name);

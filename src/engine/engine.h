@@ -57,6 +57,8 @@ public:
 
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const;
+    // Every registered scene, by name in alphabetical order.
+    std::vector<std::string> SceneNames() const;
     // HasScene, with the error line of a load that cannot happen when the scene is unknown.
     bool CheckSceneRegistered(const std::string& name) const;
     // Replaces the active scene between frames; an unknown name is an error line and nothing

@@ -2,6 +2,14 @@
 
 namespace engine {
 
+void StyledTextLabel::SetMaterial(const StyledTextMaterial& look)
+{
+    material = look.effect;
+    effectColor = look.effectColor;
+    effectSize = look.effectSize;
+    materialName = look.name;
+}
+
 void StyledTextLabel::Draw(Renderer& renderer, const Affine& world, const Rect& rect, float alpha)
 {
     const float size = static_cast<float>(effectSize > 0 ? effectSize : 0);

@@ -34,6 +34,7 @@ bool TextLabel::LayOut(Renderer& renderer, const Rect& box)
 {
     TextLayout::Settings settings;
     settings.font = font;
+    settings.language = language;
     settings.fontSize = fontSize;
     settings.minFontSize = minFontSize;
     settings.shrinkToFit = shrinkToFit;

@@ -29,6 +29,9 @@ public:
     bool shrinkToFit = true;
     int minFontSize = 16;
     float lineSpacing = 1.0f;
+    // The language of the text as a BCP 47 tag ("zh"), for the line-breaking rules; empty for
+    // the rules alone.
+    std::string language;
 
     const std::string& GetText() const { return text; }
     // Reuses the string's storage: setting a text no longer than before allocates nothing.

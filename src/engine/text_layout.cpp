@@ -6,31 +6,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <linebreak.h>
+#include <mutex>
+#include <string>
 
 namespace engine {
 
 namespace {
 
-bool IsCjk(char32_t c)
-{
-    return (c >= 0x2E80 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) ||
-           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
-}
-
-// Punctuation that must stay on the line of the character before it.
-bool IsClosingPunctuation(char32_t c)
-{
-    static constexpr std::u32string_view kClosing = U"、。，．！？：；」』）】〉》,.!?:;)";
-    return kClosing.find(c) != std::u32string_view::npos;
-}
-
-bool CanBreakBetween(char32_t before, char32_t after)
-{
-    return (IsCjk(before) || IsCjk(after)) && !IsClosingPunctuation(after) && before != U' ';
-}
-
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// Joiners that only steer line breaking (the word joiner keeps a Chinese word such as 分母 on one
+// line): they take no room and draw nothing, and a font subset need not have them.
+bool IsInvisible(char32_t c)
+{
+    return c == 0x2060 || c == 0x200B || c == 0xFEFF;
+}
+
+bool IsPunctuationOrBlank(char32_t c)
+{
+    return c <= U' ' || (c >= U'!' && c <= U'/') || (c >= U':' && c <= U'@') ||
+           (c >= U'[' && c <= U'`') || (c >= U'{' && c <= U'~') || (c >= 0xA0 && c <= 0xBF) ||
+           (c >= 0x2000 && c <= 0x206F) || (c >= 0x3000 && c <= 0x303F) ||
+           (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0xFF1A && c <= 0xFF20) ||
+           (c >= 0xFF3B && c <= 0xFF40) || (c >= 0xFF5B && c <= 0xFF65);
+}
+
+// The marks that end a clause inside a Chinese sentence.
+bool IsClauseMark(char32_t c)
+{
+    return c == U'，' || c == U'、' || c == U'；' || c == U'：';
+}
+
+// Characters of a clause cut off at the end of a line that are moved down with it.
+constexpr std::size_t kClauseTail = 2;
 
 } // namespace
 
@@ -39,9 +48,10 @@ bool TextLayout::Matches(unsigned rendererId, std::string_view text, const Setti
 {
     const Settings& k = keySettings;
     return laidOut && keyRenderer == rendererId && keyWidth == width && keyHeight == height &&
-           keyText == text && keyFont == s.font && k.fontSize == s.fontSize &&
-           k.minFontSize == s.minFontSize && k.shrinkToFit == s.shrinkToFit && k.wrap == s.wrap &&
-           k.lineSpacing == s.lineSpacing && k.alignX == s.alignX && k.alignY == s.alignY;
+           keyText == text && keyFont == s.font && keyLanguage == s.language &&
+           k.fontSize == s.fontSize && k.minFontSize == s.minFontSize &&
+           k.shrinkToFit == s.shrinkToFit && k.wrap == s.wrap && k.lineSpacing == s.lineSpacing &&
+           k.alignX == s.alignX && k.alignY == s.alignY;
 }
 
 void TextLayout::Remember(unsigned rendererId, std::string_view text, const Settings& settings,
@@ -51,8 +61,10 @@ void TextLayout::Remember(unsigned rendererId, std::string_view text, const Sett
     keyRenderer = rendererId;
     keyText.assign(text.data(), text.size());
     keyFont.assign(settings.font.data(), settings.font.size());
+    keyLanguage.assign(settings.language.data(), settings.language.size());
     keySettings = settings;
     keySettings.font = {};
+    keySettings.language = {};
     keyWidth = width;
     keyHeight = height;
 }
@@ -63,8 +75,14 @@ bool TextLayout::Update(Renderer& renderer, std::string_view text, const Setting
     if (Matches(renderer.Id(), text, settings, width, height)) {
         return chosenSize > 0;
     }
+    // The break opportunities depend on the text and its language only, so a new box or size
+    // reuses them, and the size search below never recomputes them.
+    const bool newText = !laidOut || keyText != text || keyLanguage != settings.language;
     Remember(renderer.Id(), text, settings, width, height);
-    DecodeUtf8(text, codePoints);
+    if (newText) {
+        DecodeUtf8(text, codePoints);
+        FindBreakOpportunities(settings.language);
+    }
     placed.clear();
     chosenSize = ChooseSize(renderer, settings, width, height);
     GlyphCache* glyphs = chosenSize > 0 ? renderer.Glyphs(settings.font, chosenSize) : nullptr;
@@ -107,34 +125,57 @@ int TextLayout::ChooseSize(Renderer& renderer, const Settings& settings, float w
     return best;
 }
 
+void TextLayout::FindBreakOpportunities(std::string_view language)
+{
+    static std::once_flag indexBuilt;
+    std::call_once(indexBuilt, init_linebreak);
+    static_assert(sizeof(char32_t) == sizeof(utf32_t));
+    breaks.resize(codePoints.size());
+    if (codePoints.empty()) {
+        return;
+    }
+    const std::string tag(language);
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(codePoints.data()), codePoints.size(),
+                         tag.empty() ? nullptr : tag.c_str(), breaks.data());
+}
+
+float TextLayout::Advance(GlyphCache& glyphs, char32_t previous, char32_t c)
+{
+    if (IsInvisible(c)) {
+        return 0;
+    }
+    return static_cast<float>(glyphs.Metrics(c).advance +
+                              (previous ? glyphs.Kerning(previous, c) : 0));
+}
+
 std::size_t TextLayout::LineEnd(GlyphCache& glyphs, std::size_t begin, bool wrap, float width,
                                 std::size_t& next)
 {
     float pen = 0;
     char32_t previous = 0;
-    std::size_t breakAt = kNone, resumeAt = kNone;
-    std::size_t i = begin;
-    for (; i < codePoints.size() && codePoints[i] != U'\n'; ++i) {
+    // The last code point after which the rules let the line end.
+    std::size_t breakAfter = kNone;
+    for (std::size_t i = begin; i < codePoints.size(); ++i) {
         const char32_t c = codePoints[i];
-        if (c == U' ') {
-            breakAt = i;
-            resumeAt = i + 1;
+        if (c == U'\n') {
+            next = i + 1;
+            return i;
         }
-        else if (i > begin && CanBreakBetween(codePoints[i - 1], c)) {
-            breakAt = i;
-            resumeAt = i;
-        }
-        const float step = static_cast<float>(glyphs.Metrics(c).advance +
-                                              (previous ? glyphs.Kerning(previous, c) : 0));
-        if (wrap && c != U' ' && i > begin && pen + step > width && breakAt != kNone) {
-            next = resumeAt;
-            return breakAt;
+        const float step = Advance(glyphs, previous, c);
+        if (wrap && c != U' ' && i > begin && pen + step > width && breakAfter != kNone) {
+            next = breakAfter + 1;
+            return next;
         }
         pen += step;
-        previous = c;
+        if (!IsInvisible(c)) {
+            previous = c;
+        }
+        if (breaks[i] == LINEBREAK_ALLOWBREAK) {
+            breakAfter = i;
+        }
     }
-    next = i + 1;
-    return i;
+    next = codePoints.size() + 1;
+    return codePoints.size();
 }
 
 float TextLayout::LineWidth(GlyphCache& glyphs, std::size_t begin, std::size_t end)
@@ -143,9 +184,10 @@ float TextLayout::LineWidth(GlyphCache& glyphs, std::size_t begin, std::size_t e
     char32_t previous = 0;
     for (std::size_t i = begin; i < end; ++i) {
         const char32_t c = codePoints[i];
-        pen += static_cast<float>(glyphs.Metrics(c).advance +
-                                  (previous ? glyphs.Kerning(previous, c) : 0));
-        previous = c;
+        pen += Advance(glyphs, previous, c);
+        if (!IsInvisible(c)) {
+            previous = c;
+        }
     }
     return pen;
 }
@@ -158,25 +200,84 @@ float TextLayout::LineStep(const GlyphCache& glyphs, const Settings& settings) c
 bool TextLayout::BreakLines(GlyphCache& glyphs, const Settings& settings, float width, float height)
 {
     lines.clear();
-    float widest = 0;
     std::size_t begin = 0;
     while (true) {
         std::size_t next = 0;
         std::size_t end = LineEnd(glyphs, begin, settings.wrap, width, next);
-        while (end > begin && codePoints[end - 1] == U' ') {
-            --end;
-        }
-        const float lineWidth = LineWidth(glyphs, begin, end);
-        widest = std::max(widest, lineWidth);
-        lines.push_back({begin, end, lineWidth});
+        lines.push_back({begin, TrimmedEnd(begin, end), 0});
         if (next > codePoints.size()) {
             break;
         }
         begin = next;
     }
+    if (settings.wrap) {
+        BalanceLastLine(glyphs, width);
+    }
+    float widest = 0;
+    for (Line& line : lines) {
+        line.width = LineWidth(glyphs, line.begin, line.end);
+        widest = std::max(widest, line.width);
+    }
     const float total = static_cast<float>(glyphs.Height()) +
                         LineStep(glyphs, settings) * static_cast<float>(lines.size() - 1);
     return widest <= width + 0.5f && total <= height + 0.5f;
+}
+
+std::size_t TextLayout::TrimmedEnd(std::size_t begin, std::size_t end) const
+{
+    while (end > begin && codePoints[end - 1] == U' ') {
+        --end;
+    }
+    return end;
+}
+
+std::size_t TextLayout::Letters(const Line& line) const
+{
+    return static_cast<std::size_t>(
+        std::count_if(codePoints.begin() + static_cast<std::ptrdiff_t>(line.begin),
+                      codePoints.begin() + static_cast<std::ptrdiff_t>(line.end),
+                      [](char32_t c) { return !IsInvisible(c) && !IsPunctuationOrBlank(c); }));
+}
+
+std::size_t TextLayout::BalancedEnd(const Line& previous, const Line& last) const
+{
+    // A clause of the line before cut one or two characters after its mark moves down whole.
+    std::size_t letters = 0;
+    for (std::size_t k = last.begin - 1; k-- > previous.begin && letters <= kClauseTail;) {
+        if (IsClauseMark(codePoints[k]) && breaks[k] == LINEBREAK_ALLOWBREAK) {
+            return k + 1;
+        }
+        letters += IsInvisible(codePoints[k]) || IsPunctuationOrBlank(codePoints[k]) ? 0 : 1;
+    }
+    if (Letters(last) > 1) {
+        return kNone;
+    }
+    // A lone character takes company from the latest earlier opportunity.
+    for (std::size_t k = last.begin - 1; k-- > previous.begin;) {
+        if (breaks[k] == LINEBREAK_ALLOWBREAK) {
+            return k + 1;
+        }
+    }
+    return kNone;
+}
+
+void TextLayout::BalanceLastLine(GlyphCache& glyphs, float width)
+{
+    if (lines.size() < 2) {
+        return;
+    }
+    Line& last = lines.back();
+    Line& previous = lines[lines.size() - 2];
+    // Only a wrap is moved: a line feed in the text is the author's own break.
+    if (codePoints[last.begin - 1] == U'\n') {
+        return;
+    }
+    const std::size_t end = BalancedEnd(previous, last);
+    if (end == kNone || LineWidth(glyphs, end, last.end) > width) {
+        return;
+    }
+    last.begin = end;
+    previous.end = TrimmedEnd(previous.begin, end);
 }
 
 void TextLayout::Place(GlyphCache& glyphs, const Settings& settings, float width, float height)
@@ -191,6 +292,9 @@ void TextLayout::Place(GlyphCache& glyphs, const Settings& settings, float width
         char32_t previous = 0;
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const char32_t c = codePoints[i];
+            if (IsInvisible(c)) {
+                continue;
+            }
             pen += static_cast<float>(previous ? glyphs.Kerning(previous, c) : 0);
             if (c != U' ') {
                 placed.push_back({c, pen, top});

@@ -171,6 +171,11 @@ void LocalizationManager::SetAssetsRoot(std::string root)
     GetState().assetsRoot = std::move(root);
 }
 
+const std::string& LocalizationManager::AssetsRoot()
+{
+    return GetState().assetsRoot;
+}
+
 const std::string& LocalizationManager::Language()
 {
     return GetState().language;

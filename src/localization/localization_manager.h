@@ -29,6 +29,7 @@ public:
 
     // Resource paths are files "<root>/<path>.xml"; the root starts as the source assets folder.
     static void SetAssetsRoot(std::string root);
+    static const std::string& AssetsRoot();
 
     static const std::string& Language();
     // Takes only an accepted code that differs from the current one; neither stores nor notifies.

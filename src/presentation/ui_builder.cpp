@@ -1,9 +1,12 @@
 #include "presentation/ui_builder.h"
 
-#include "localization/localization_manager.h"
+#include "engine/log.h"
+#include "localization/font_materials.h"
+#include "localization/localizator.h"
 #include "presentation/anim_scale_player.h"
 #include "presentation/button_animated.h"
 
+#include <string>
 #include <string_view>
 
 using engine::Color;
@@ -12,14 +15,20 @@ using engine::Rect;
 
 namespace {
 
-// The font of the current language for a label drawn in `latin` in the Latin languages: the
-// plain-label font for regular text, the styled-label one for bold.
-std::string FontFor(const char* latin)
+// Gives the label the recorded look of the bold face with this effect; a look missing from the
+// records is an error line, and the label draws it unnamed, so no language can swap it.
+void ApplyLook(engine::StyledTextLabel& label, engine::TextMaterial effect, Color color, int size)
 {
-    const std::string* font = std::string_view(latin) == UiBuilder::kRegular
-                                  ? LocalizationManager::ObtenerFuente()
-                                  : LocalizationManager::ObtenerFuenteSDF();
-    return font ? *font : std::string(latin);
+    if (const engine::StyledTextMaterial* look =
+            FontMaterials::FindLook(UiBuilder::kBold, effect, color, size)) {
+        label.SetMaterial(*look);
+        return;
+    }
+    engine::Log::Error("no look in " + std::string(FontMaterials::kFolder) + " for " +
+                           UiBuilder::kBold + " with an effect of width " + std::to_string(size) +
+                           " in this colour",
+                       label.Name());
+    label.SetMaterial({"", effect, color, size});
 }
 
 engine::AnimationCurve Line(float seconds, float from, float to)
@@ -76,31 +85,48 @@ engine::TextLabel* UiBuilder::Label(GameObject* object, const std::string& text,
 engine::StyledTextLabel* UiBuilder::Styled(GameObject* object, const std::string& text, int size,
                                            Color fill, Color outline, int outlineWidth)
 {
+    engine::StyledTextLabel* label = StyledLabel(object, text, size, fill);
+    ApplyLook(*label, engine::TextMaterial::Outline, outline, outlineWidth);
+    return label;
+}
+
+engine::StyledTextLabel* UiBuilder::StyledLabel(GameObject* object, const std::string& text,
+                                                int size, Color fill)
+{
     auto* label = object->AddComponent<engine::StyledTextLabel>();
     label->font = kBold;
     label->fontSize = size;
     label->color = fill;
-    label->effectColor = outline;
-    label->effectSize = outlineWidth;
     label->SetText(text);
     return label;
+}
+
+Localizator* UiBuilder::Localize(engine::TextLabel* label)
+{
+    return label->Owner().AddComponent<Localizator>();
 }
 
 engine::TextLabel* UiBuilder::Words(GameObject* object, const char* english, const char* latin,
                                     int size, Color color)
 {
-    engine::TextLabel* label =
-        Label(object, LocalizationManager::LocalizeString(english), latin, size, color);
-    label->font = FontFor(latin);
+    if (std::string_view(latin) != kBold) {
+        engine::TextLabel* label = Label(object, english, latin, size, color);
+        Localize(label);
+        return label;
+    }
+    // Bold text is a styled label without an effect, so it takes the bold face of every
+    // language: plain labels have one font per language, the regular one.
+    engine::StyledTextLabel* label = StyledLabel(object, english, size, color);
+    ApplyLook(*label, engine::TextMaterial::Plain, {}, 0);
+    Localize(label);
     return label;
 }
 
 engine::StyledTextLabel* UiBuilder::StyledWords(GameObject* object, const char* english, int size,
                                                 Color fill, Color outline, int outlineWidth)
 {
-    engine::StyledTextLabel* label = Styled(object, LocalizationManager::LocalizeString(english),
-                                            size, fill, outline, outlineWidth);
-    label->font = FontFor(kBold);
+    engine::StyledTextLabel* label = Styled(object, english, size, fill, outline, outlineWidth);
+    Localize(label);
     return label;
 }
 

@@ -1,7 +1,7 @@
 // The building blocks every screen is laid out with on the 1080 x 1920 canvas: boxes placed by
-// their top-left corner, pictures, shapes, labels in the current language's font, animated
-// buttons and the fade-in/fade-out panel. Scene builders derive from it so their layout code
-// reads as a list of boxes.
+// their top-left corner, pictures, shapes, labels that keep themselves in the current language,
+// animated buttons and the fade-in/fade-out panel. Scene builders derive from it so their layout
+// code reads as a list of boxes.
 #pragma once
 
 #include "engine/animator.h"
@@ -17,6 +17,7 @@
 
 struct AnimationSO;
 class ButtonAnimated;
+class Localizator;
 
 class UiBuilder {
 public:
@@ -44,13 +45,20 @@ public:
     // A label with text that is not language (digits, signs, scores).
     static engine::TextLabel* Label(engine::GameObject* object, const std::string& text,
                                     const char* font, int size, engine::Color color);
+    // A bold label drawn with the outline look of Fonts & Materials/ that has this colour and
+    // width (a look not recorded there is an error line, and the label draws it unnamed).
     static engine::StyledTextLabel* Styled(engine::GameObject* object, const std::string& text,
                                            int size, engine::Color fill, engine::Color outline,
                                            int outlineWidth);
-    // A label showing an English source text in the current language, in that language's font;
-    // `latin` is the font it has in the Latin languages.
+    // Gives a label its localizer, which takes the label's text as its English source (or the
+    // text given later to Localizar) and keeps it translated.
+    static Localizator* Localize(engine::TextLabel* label);
+    // A label showing an English source text in the current language, in that language's font,
+    // following every language change; `latin` is the font it has in the Latin languages
+    // (kBold makes it a styled label without an effect, so it stays bold in every language).
     static engine::TextLabel* Words(engine::GameObject* object, const char* english,
                                     const char* latin, int size, engine::Color color);
+    // Styled, in the current language and following every language change.
     static engine::StyledTextLabel* StyledWords(engine::GameObject* object, const char* english,
                                                 int size, engine::Color fill, engine::Color outline,
                                                 int outlineWidth);
@@ -68,6 +76,9 @@ public:
                                            float inSeconds, float outSeconds);
 
 private:
+    static engine::StyledTextLabel* StyledLabel(engine::GameObject* object, const std::string& text,
+                                                int size, engine::Color fill);
+
     AnimationSO* pressAnim;
     AnimationSO* releaseAnim;
 };

@@ -1,12 +1,14 @@
 // The string table and the fonts ship together: a translation holding a character its language's
-// font lacks draws as an empty box on a child's screen. The Chinese font is cut down to the table's
-// own characters, so editing a Chinese text without re-running tools/make_fonts.sh shows up here.
+// font lacks draws as an empty box on a child's screen. The Chinese fonts are cut down to the
+// table's own characters, so editing a Chinese text without re-running tools/make_fonts.sh fails
+// here, naming the characters and the command.
 
 #include "engine/utf8.h"
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+#include <utf8proc.h>
 
 #include <cctype>
 #include <cstdio>
@@ -28,6 +30,8 @@ using FontPtr = std::unique_ptr<TTF_Font, FontDeleter>;
 struct FontCase {
     const char* font;
     std::vector<const char*> languages;
+    // What to do when a text needs a character the font lacks.
+    const char* remedy;
 };
 
 // Names the font in failure lines instead of dumping the case's bytes.
@@ -49,16 +53,22 @@ pugi::xml_document LoadXml(const char* relative)
     return document;
 }
 
-bool IsWhitespace(char32_t c)
+// Blanks, and the joiners that only steer line breaking: the layout draws none of them.
+bool IsNotDrawn(char32_t c)
 {
-    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r';
+    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == 0x2060 || c == 0x200B ||
+           c == 0xFEFF;
 }
 
-std::string CodePoint(char32_t c)
+// "分 (U+5206)".
+std::string Described(char32_t c)
 {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
-    return buffer;
+    utf8proc_uint8_t utf8[4];
+    const utf8proc_ssize_t length = utf8proc_encode_char(static_cast<utf8proc_int32_t>(c), utf8);
+    char code[16];
+    std::snprintf(code, sizeof code, " (U+%04X)", static_cast<unsigned>(c));
+    return std::string(reinterpret_cast<const char*>(utf8), static_cast<std::size_t>(length)) +
+           code;
 }
 
 class StringTableTest : public ::testing::Test {
@@ -108,33 +118,52 @@ TEST_P(StringTableFontTest, FontProvidesEveryCharacterOfItsLanguages)
     const FontCase& fontCase = GetParam();
     const FontPtr font(TTF_OpenFont(AssetPath(fontCase.font).c_str(), 32));
     ASSERT_NE(font, nullptr) << fontCase.font << ": " << TTF_GetError();
+    std::set<char32_t> missing;
+    std::set<std::string> texts;
     std::vector<char32_t> characters;
     for (const pugi::xml_node cadena : table.child("Cadenas").children("Cadena")) {
         for (const char* language : fontCase.languages) {
             const char* text = cadena.attribute(language).value();
             engine::DecodeUtf8(text, characters);
             for (const char32_t c : characters) {
-                if (!IsWhitespace(c) && !TTF_GlyphIsProvided32(font.get(), c)) {
-                    ADD_FAILURE() << fontCase.font << " lacks " << CodePoint(c) << " for "
-                                  << language << " text \"" << text << "\"";
+                if (!IsNotDrawn(c) && !TTF_GlyphIsProvided32(font.get(), c)) {
+                    missing.insert(c);
+                    texts.insert(std::string(language) + " \"" + text + "\"");
                 }
             }
         }
     }
+    if (missing.empty()) {
+        return;
+    }
+    std::string message = std::string(fontCase.font) + " lacks";
+    for (const char32_t c : missing) {
+        message += " " + Described(c);
+    }
+    message += "\nused by:";
+    for (const std::string& text : texts) {
+        message += "\n  " + text;
+    }
+    ADD_FAILURE() << message << "\n" << fontCase.remedy;
 }
 
 const std::vector<const char*> kAndikaLanguages = {"en", "es", "fr", "pt", "it", "de", "sv", "ru"};
+constexpr const char* kAndikaRemedy =
+    "Andika has no such glyph: write the text with characters it has.";
+constexpr const char* kSubsetRemedy =
+    "The Chinese fonts are cut to the string table: run tools/make_fonts.sh (it needs the Debian "
+    "packages fonts-noto-cjk and python3-fonttools) and commit the fonts it writes.";
 
-INSTANTIATE_TEST_SUITE_P(ShippedFonts, StringTableFontTest,
-                         ::testing::Values(FontCase{"Fonts/Andika-Regular.ttf", kAndikaLanguages},
-                                           FontCase{"Fonts/Andika-Bold.ttf", kAndikaLanguages},
-                                           FontCase{"Fonts/NotoSansSC-Subset.otf", {"cs"}}),
-                         [](const auto& info) {
-                             std::string name = info.param.font;
-                             std::erase_if(name, [](char c) {
-                                 return !std::isalnum(static_cast<unsigned char>(c));
-                             });
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    ShippedFonts, StringTableFontTest,
+    ::testing::Values(FontCase{"Fonts/Andika-Regular.ttf", kAndikaLanguages, kAndikaRemedy},
+                      FontCase{"Fonts/Andika-Bold.ttf", kAndikaLanguages, kAndikaRemedy},
+                      FontCase{"Fonts/NotoSansSC-Subset.otf", {"cs"}, kSubsetRemedy},
+                      FontCase{"Fonts/NotoSansSC-Bold-Subset.otf", {"cs"}, kSubsetRemedy}),
+    [](const auto& info) {
+        std::string name = info.param.font;
+        std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+        return name;
+    });
 
 } // namespace

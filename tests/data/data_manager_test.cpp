@@ -292,7 +292,7 @@ TEST_F(DataManagerTest, TheLastPlayedActivityStartsAtRepresenta)
 TEST_F(DataManagerTest, TheFirstLanguageComesFromTheDeviceAndStaysStored)
 {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
-        {{"sv_SE"}, "sw"},
+        {{"sv_SE"}, "sv"},
         {{"zh_Hant"}, "ct"},
         {{"pl_PL"}, "en"},
         {{}, "en"},

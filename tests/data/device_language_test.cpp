@@ -31,7 +31,7 @@ TEST(DeviceLanguageTest, TheFirstPreferredLocaleGivesTheGameLanguageCode)
         {{"pt_BR"}, "pt"},
         {{"ru_RU"}, "ru"},
         {{"ES_mx"}, "es"},
-        {{"sv_SE"}, "sw"},
+        {{"sv_SE"}, "sv"},
         {{"en_US"}, "en"},
         {{"pl_PL"}, "en"},
         {{"cs_CZ"}, "en"},

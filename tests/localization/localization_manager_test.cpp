@@ -206,7 +206,7 @@ TEST_F(LanguageChangeTest, StartUpAppliesTheStoredLanguage)
 // A code an older build let --lang store, or a device language without a translation.
 TEST_F(LanguageChangeTest, AStoredCodeOutsideTheNineReadsAsEnglish)
 {
-    for (const std::string code : {"xx", "zh", "sw", "EN", ""}) {
+    for (const std::string code : {"xx", "zh", "se", "EN", ""}) {
         LocalizationManager::ResetForTests();
         LocalizationManager::SetAssetsRoot(assets.Path().string());
         DataManager::SetIdioma(code);
@@ -214,6 +214,15 @@ TEST_F(LanguageChangeTest, AStoredCodeOutsideTheNineReadsAsEnglish)
         EXPECT_EQ(LocalizationManager::Language(), "en") << code;
         EXPECT_EQ(LocalizationManager::LocalizeString("Play"), "Play") << code;
     }
+}
+
+// Earlier versions stored "sw" for a Swedish device, which left it in English.
+TEST_F(LanguageChangeTest, TheSwedishCodeOfEarlierVersionsStartsInSwedish)
+{
+    DataManager::SetIdioma("sw");
+    LocalizationManager::OnRuntimeMethodLoad();
+    EXPECT_EQ(LocalizationManager::Language(), "sv");
+    EXPECT_EQ(DataManager::Idioma(), "sv");
 }
 
 TEST_F(LanguageChangeTest, UnsubscribeRemovesTheTargetsLatestSubscription)
@@ -312,7 +321,7 @@ TEST_F(LocalizationManagerTest, TheShippedFontTableCoversEveryLanguage)
     LocalizationManager::SetAssetsRoot(FS_SOURCE_ASSETS);
     LocalizationManager::SetLanguage("cs");
     ASSERT_NE(LocalizationManager::ObtenerFuenteSDF(), nullptr);
-    EXPECT_EQ(*LocalizationManager::ObtenerFuenteSDF(), "Fonts/NotoSansSC-Subset.otf");
+    EXPECT_EQ(*LocalizationManager::ObtenerFuenteSDF(), "Fonts/NotoSansSC-Bold-Subset.otf");
     for (const std::string& code : LocalizationManager::AvailableLanguages) {
         LocalizationManager::SetLanguage(code);
         EXPECT_NE(LocalizationManager::ObtenerFuente(), nullptr) << code;
