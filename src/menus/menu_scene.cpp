@@ -179,8 +179,8 @@ private:
         version->versionText->horizontalAlign = engine::HorizontalAlign::Right;
     }
 
-    // The round buttons under the entries, each with its caption below; built last so they sit
-    // in the menu's layer, under the panels they open.
+    // The round buttons under the entries, each with its caption below; built once the panels
+    // they open exist.
     void BuildBottomButtons(GameObject* root)
     {
         SettingsMenuController* settings = menu->settingsMenuController;
@@ -191,12 +191,10 @@ private:
 
         LanguagePanelController* panel = menu->languagePanelController;
         GameObject* flag = Box(root, "languageButton", {610, 1460, 260, 187});
-        panel->currentFlagImage = Sprite(flag, FlagOf(LocalizationManager::Language()));
+        panel->currentFlagImage = Sprite(flag, MenuScene::FlagOf(LocalizationManager::Language()));
         Button(flag, [panel] { panel->B_OpenLanguagePanel(); });
         Words(Box(root, "languageCaption", {540, 1655, 400, 80}), "Languages", kBold, 48, kInk);
     }
-
-    static std::string FlagOf(const std::string& code) { return MenuScene::FlagOf(code); }
 
     // A full-screen panel over the menu: hidden and letting taps through until its "FadeIn".
     GameObject* Panel(const char* name, Rect card, const char* title, engine::FadeGroup** group)
@@ -348,7 +346,8 @@ private:
         panel->m_animator = PanelAnimator(root, group, 0.3f, 0.25f);
     }
 
-    // One language of the panel: its flag over its name; a tap chooses it.
+    // One language of the panel: its flag over its name. A tap chooses it; the whole choice is
+    // this button's handler, so another kind of language button can take its place.
     void LanguageEntry(GameObject* root, const LanguageSO& language, Rect rect,
                        LanguagePanelController* panel)
     {
