@@ -11,11 +11,13 @@
 #include "menus/menu_controller.h"
 #include "menus/menu_scene.h"
 #include "menus/settings_menu_controller.h"
+#include "presentation/button_animated.h"
 #include "presentation/curtains_manager.h"
 #include "services/corvantile_game_static.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,30 @@ TEST_F(MenuSceneTest, TheMenuStartsTheMenuMusicReportsTheHomeScreenAndShowsTheVe
     EXPECT_EQ(game.AudioCount("music-play"), 1);
     EXPECT_EQ(game.EventNames(), std::vector<std::string>{"scene_home"});
     EXPECT_EQ(Label("versionText"), "v1.2.3");
+}
+
+// Every button of the menu and its panels, wherever it sits in the tree.
+void CollectButtons(const engine::GameObject& object, std::vector<const engine::GameObject*>& out)
+{
+    if (object.GetComponent<ButtonAnimated>()) {
+        out.push_back(&object);
+    }
+    for (const auto& child : object.Children()) {
+        CollectButtons(*child, out);
+    }
+}
+
+TEST_F(MenuSceneTest, EveryButtonIsAtLeastOneHundredAndFiftyPixelsEachWay)
+{
+    std::vector<const engine::GameObject*> buttons;
+    for (const auto& root : game.GetEngine().ActiveScene().Roots()) {
+        CollectButtons(*root, buttons);
+    }
+    EXPECT_GE(buttons.size(), 24u) << "entries, round buttons, switches, panel buttons, flags";
+    for (const engine::GameObject* button : buttons) {
+        const engine::Rect rect = button->Transform().WorldRect();
+        EXPECT_GE(std::min(rect.width, rect.height), 150) << button->Path();
+    }
 }
 
 struct EntryCase {
