@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Plays the game headless in the given languages and saves a screenshot of every screen a
-child meets in an activity: the intro, each kind's tutorial, the exercise, the right-answer and
-combo messages, the end display (a new best, a score, nothing scored) and the review prompt; and
-for the multiple-choice variant of each kind its tutorial, the exercise, and the options lit
-after a right and after a wrong choice.
+child meets: the main menu with its settings, credits and language panels, and in an activity
+the intro, each kind's tutorial, the exercise, the right-answer and combo messages, the end
+display (a new best, a score, nothing scored) and the review prompt; and for the multiple-choice
+variant of each kind its tutorial, the exercise, and the options lit after a right and after a
+wrong choice.
 
-    tools/screen_tour.py [--out DIR] [LANG ...]      (default: fr ru cs)
+    tools/screen_tour.py [--out DIR] [--only menu|activity] [LANG ...]      (default: fr ru cs)
 
 The pictures are for a person to look at: text cut, overflowing its box or drawn as empty
 boxes shows at a glance. The game is driven in lockstep through its script on standard input,
@@ -136,8 +137,8 @@ def option_worth(labels, value):
 
 
 def tour_choice(out, lang, kind, work):
-    game = Game(work / f"{lang}-{kind}-v2", ["--seed", "3", "--kind", kind, "--variant", "1",
-                                             "--lang", lang])
+    game = Game(work / f"{lang}-{kind}-v2", ["--seed", "3", "--scene", "Actividad", "--kind", kind,
+                                             "--variant", "1", "--lang", lang])
     prefix = out / f"{lang}-{kind.lower()}-v2"
     # The hand has tapped the right answer and every answer shows what it is.
     game.screenshot(3.6, pathlib.Path(f"{prefix}-tutorial.png"))
@@ -169,9 +170,30 @@ def answer(game, t, fraction):
     return t
 
 
+def tour_menu(out, lang, work):
+    """The home screen and each of its panels, opened by their buttons and closed again with
+    the back key, which at last quits the game."""
+    game = Game(work / f"{lang}-menu", ["--seed", "3", "--lang", lang])
+    prefix = out / f"{lang}-menu"
+    game.screenshot(1.0, pathlib.Path(f"{prefix}.png"))
+    game.send("at 1.1 tapobj settingsButton")
+    # One switch turned off, so both states of a check show.
+    game.send("at 1.6 tapobj showTutorialsButton")
+    game.screenshot(2.0, pathlib.Path(f"{prefix}-settings.png"))
+    game.send("at 2.1 tapobj creditsButton")
+    game.screenshot(3.0, pathlib.Path(f"{prefix}-credits.png"))
+    game.send("at 3.1 key escape")
+    game.send("at 3.6 key escape")
+    game.send("at 4.2 tapobj languageButton")
+    game.screenshot(5.0, pathlib.Path(f"{prefix}-languages.png"))
+    game.send("at 5.1 key escape")
+    game.send("at 5.7 key escape")
+    return game.finish()
+
+
 def tour_kind(out, lang, kind, work):
-    game = Game(work / f"{lang}-{kind}", ["--seed", "3", "--kind", kind, "--variant", "0",
-                                          "--lang", lang])
+    game = Game(work / f"{lang}-{kind}", ["--seed", "3", "--scene", "Actividad", "--kind", kind,
+                                          "--variant", "0", "--lang", lang])
     prefix = out / f"{lang}-{kind.lower()}"
     if kind == "SUMA_Y_RESTA":
         game.screenshot(0.7, pathlib.Path(f"{prefix}-intro.png"))
@@ -218,6 +240,8 @@ def tour_messages_and_end(game, prefix):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=str(ROOT / "build" / "screens"))
+    parser.add_argument("--only", choices=["menu", "activity"],
+                        help="tour the menu or the activities alone")
     parser.add_argument("languages", nargs="*", default=["fr", "ru", "cs"])
     options = parser.parse_args()
     if not BINARY.exists():
@@ -227,7 +251,10 @@ def main():
     failures = 0
     with tempfile.TemporaryDirectory(prefix="fraction-sprint-tour-") as work:
         for lang in options.languages:
-            for kind in KINDS:
+            if options.only != "activity" and tour_menu(out, lang, pathlib.Path(work)) != 0:
+                print(f"{lang} menu: the game did not quit cleanly", file=sys.stderr)
+                failures += 1
+            for kind in KINDS if options.only != "menu" else []:
                 for variant, tour in ((1, tour_kind), (2, tour_choice)):
                     code = tour(out, lang, kind, pathlib.Path(work))
                     if code != 0:

@@ -22,7 +22,7 @@ struct CommandLine {
     float dt = 1.0f / 60.0f;
     std::optional<std::uint32_t> seed;
     std::string dataDir;
-    std::string scene = "Actividad";
+    std::string scene = "Menu";
     ActivityKind kind = ActivityKind::SUMA_Y_RESTA;
     int variant = 0;
     std::string scriptPath;

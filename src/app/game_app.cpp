@@ -111,7 +111,9 @@ int GameApp::Run()
     if (!StartFirstScene()) {
         return 2;
     }
-    return Loop();
+    const int exitCode = Loop();
+    DataManager::FlushSave();
+    return exitCode;
 }
 
 bool GameApp::StartSdl()
@@ -209,12 +211,12 @@ bool GameApp::CheckAssets()
 {
     // Pictures are only parsed here, not drawn: rasterising them all would cost more than the
     // whole first frame, and the renderer reports a picture it cannot draw on its own.
-    for (const std::string& asset : ActividadScene::RequiredAssets()) {
+    for (const std::string& asset : GameScenes::RequiredAssets()) {
         const std::string path = resources->PathOf(asset);
         if (path.empty() || !std::filesystem::exists(path)) {
             return Fail("missing authored file " + path);
         }
-        if (asset.ends_with(".ttf")) {
+        if (asset.ends_with(".ttf") || asset.ends_with(".otf")) {
             if (!resources->Font(asset, 32)) {
                 return Fail("cannot read the font " + path);
             }
@@ -318,7 +320,7 @@ int GameApp::Loop()
             return 0;
         }
         engine::Input::BeginFrame();
-        if (events && !events->Poll()) {
+        if (platform->QuitRequested() || (events && !events->Poll())) {
             return 0;
         }
         if (script) {

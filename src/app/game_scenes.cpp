@@ -6,12 +6,14 @@
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "exercises/game_tuning.h"
+#include "menus/menu_scene.h"
 #include "presentation/audio_manager.h"
 #include "presentation/audio_source_register.h"
 #include "presentation/curtains_manager.h"
 #include "presentation/ui_builder.h"
 #include "services/ask_review_manager.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -136,7 +138,20 @@ void GameScenes::CreateManagers(engine::Engine& engine, const GameTuning& tuning
 
 void GameScenes::Register(engine::Engine& engine, const GameTuning& tuning, GameStatus& status)
 {
+    const MenuScene menu(tuning, status);
+    engine.RegisterScene(MenuScene::kName, [menu](engine::Scene& scene) { menu.Build(scene); });
     const ActividadScene actividad(tuning, status);
     engine.RegisterScene(ActividadScene::kName,
                          [actividad](engine::Scene& scene) { actividad.Build(scene); });
+}
+
+std::vector<std::string> GameScenes::RequiredAssets()
+{
+    std::vector<std::string> assets = MenuScene::RequiredAssets();
+    for (std::string& asset : ActividadScene::RequiredAssets()) {
+        if (std::find(assets.begin(), assets.end(), asset) == assets.end()) {
+            assets.push_back(std::move(asset));
+        }
+    }
+    return assets;
 }

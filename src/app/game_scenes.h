@@ -2,6 +2,9 @@
 // tests, benchmarks): the managers that outlive scenes and the registry of scenes by name.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class Engine;
 }
@@ -15,4 +18,6 @@ public:
     static void CreateManagers(engine::Engine& engine, const GameTuning& tuning);
     // Registers every scene builder; the tuning and status must outlive the engine.
     static void Register(engine::Engine& engine, const GameTuning& tuning, GameStatus& status);
+    // The art and fonts every registered scene draws, for the start-up check of the installation.
+    static std::vector<std::string> RequiredAssets();
 };

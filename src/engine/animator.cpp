@@ -13,6 +13,16 @@ AnimatorState& Animator::AddState(std::string name, float length)
     return states.back();
 }
 
+AnimatorState* Animator::FindState(std::string_view stateName)
+{
+    for (AnimatorState& state : states) {
+        if (state.name == stateName) {
+            return &state;
+        }
+    }
+    return nullptr;
+}
+
 void Animator::Play(std::string_view stateName)
 {
     for (std::size_t i = 0; i < states.size(); ++i) {

@@ -37,6 +37,8 @@ public:
     std::string defaultState;
 
     AnimatorState& AddState(std::string name, float length);
+    // The state of that name, or none; for adding tracks or events to a state built elsewhere.
+    AnimatorState* FindState(std::string_view stateName);
     // An unknown state is a warning line and changes nothing.
     void Play(std::string_view stateName);
     const std::string* CurrentState() const;

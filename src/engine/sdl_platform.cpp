@@ -58,15 +58,6 @@ void SdlPlatform::OpenUrl(const std::string& url)
     }
 }
 
-void SdlPlatform::Quit()
-{
-    SDL_Event event{};
-    event.type = SDL_QUIT;
-    if (SDL_PushEvent(&event) < 0) {
-        Log::Warning(std::string("Platform: cannot post the quit event: ") + SDL_GetError());
-    }
-}
-
 std::vector<std::string> SdlPlatform::PreferredLocales()
 {
     std::vector<std::string> locales = SdlLocales();

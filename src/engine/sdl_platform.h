@@ -15,8 +15,9 @@ public:
     SdlPlatform(std::string versionText, bool headless);
 
     void OpenUrl(const std::string& url) override;
-    // Posts a quit event; the main loop ends the run when it polls it.
-    void Quit() override;
+    // Asks the main loop to end the run before its next frame, windowed or headless alike.
+    void Quit() override { quitRequested = true; }
+    bool QuitRequested() const { return quitRequested; }
     std::string VersionText() override { return versionText; }
     // SDL's list; when SDL knows none, the first of LC_ALL, LC_MESSAGES and LANG that names a
     // language.
@@ -33,6 +34,7 @@ private:
     std::string versionText;
     bool headless;
     std::vector<std::string> openedUrls;
+    bool quitRequested = false;
 };
 
 } // namespace engine

@@ -39,7 +39,8 @@ TEST_P(ChoiceEndToEndTest, TheRightOptionReadFromTheScreenScoresAndAWrongOneCost
     const std::string kind = GetParam().kind;
     const std::filesystem::path folder = FreshFolder("choice-" + kind);
     {
-        LockstepGame game(folder, {"--seed 13", "--kind " + kind, "--variant 1"});
+        LockstepGame game(folder,
+                          {"--seed 13", "--scene Actividad", "--kind " + kind, "--variant 1"});
         game.Send("at 2.5 tap 540 960"); // the tutorial waits for a tap
         const Screen first = game.Read(6);
         const int right = OptionWorth(first, SolveChoice(kind, first));
