@@ -22,9 +22,11 @@ struct CommandLine {
     float dt = 1.0f / 60.0f;
     std::optional<std::uint32_t> seed;
     std::string dataDir;
-    std::string scene = "Actividad";
+    std::string scene = "ActivitySelector";
     ActivityKind kind = ActivityKind::SUMA_Y_RESTA;
     int variant = 0;
+    // Two-player mode, as the main menu's two-player entry sets it.
+    bool multiplayer = false;
     std::string scriptPath;
     std::optional<double> seconds;
     std::string logPath;

@@ -28,6 +28,7 @@
 #include "exercises/game_tuning.h"
 #include "exercises/tuning_loader.h"
 #include "localization/localization_manager.h"
+#include "menus/activity_selector_scene.h"
 
 #include <SDL.h>
 #include <pugixml.hpp>
@@ -205,7 +206,10 @@ bool GameApp::CheckAssets()
 {
     // Pictures are only parsed here, not drawn: rasterising them all would cost more than the
     // whole first frame, and the renderer reports a picture it cannot draw on its own.
-    for (const std::string& asset : ActividadScene::RequiredAssets()) {
+    std::vector<std::string> required = ActividadScene::RequiredAssets();
+    const std::vector<std::string> selector = ActivitySelectorScene::RequiredAssets();
+    required.insert(required.end(), selector.begin(), selector.end());
+    for (const std::string& asset : required) {
         const std::string path = resources->PathOf(asset);
         if (path.empty() || !std::filesystem::exists(path)) {
             return Fail("missing authored file " + path);
@@ -267,6 +271,7 @@ bool GameApp::StartFirstScene()
     }
     status.activity_selected = &tuning->activities[static_cast<std::size_t>(options.kind)];
     status.variant_selected = options.variant;
+    status.multiplayerMode = options.multiplayer;
     engine->LoadSceneNow(options.scene);
     return true;
 }

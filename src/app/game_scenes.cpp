@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "exercises/game_tuning.h"
+#include "menus/activity_selector_scene.h"
 #include "presentation/audio_manager.h"
 #include "presentation/audio_source_register.h"
 #include "presentation/curtains_manager.h"
@@ -139,4 +140,7 @@ void GameScenes::Register(engine::Engine& engine, const GameTuning& tuning, Game
     const ActividadScene actividad(tuning, status);
     engine.RegisterScene(ActividadScene::kName,
                          [actividad](engine::Scene& scene) { actividad.Build(scene); });
+    const ActivitySelectorScene selector(tuning, status);
+    engine.RegisterScene(ActivitySelectorScene::kName,
+                         [selector](engine::Scene& scene) { selector.Build(scene); });
 }

@@ -68,9 +68,9 @@ TEST(MainTest, InformationLinesReachTheConsoleOnlyWhenVerboseButTheLogFileAlways
     std::ofstream(data.File("wrong.txt")) << "at 2.5 tap 540 960\n"
                                              "at 6 key 9\nat 6.1 key 9\nat 6.2 key down\n"
                                              "at 6.3 key 1\nat 6.4 key return\nat 7 quit\n";
-    const std::string run = "--headless --seed 1 --data-dir '" + data.Path().string() +
-                            "' --script '" + data.File("wrong.txt") + "' --log '" +
-                            data.File("run.log") + "'";
+    const std::string run = "--headless --scene Actividad --seed 1 --data-dir '" +
+                            data.Path().string() + "' --script '" + data.File("wrong.txt") +
+                            "' --log '" + data.File("run.log") + "'";
     const std::string wrong = "[info] Respuesta incorrecta\n";
     const Outcome quiet = RunGame(run);
     EXPECT_EQ(quiet.exitCode, 0);

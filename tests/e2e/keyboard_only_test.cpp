@@ -45,7 +45,8 @@ TEST(EndToEndTest, ThreeAnswersTypedOnTheKeyboardAloneAreScoredAndStored)
 {
     const std::filesystem::path folder = FreshFolder("keyboard");
     {
-        LockstepGame game(folder, {"--seed 23", "--kind SUMA_Y_RESTA", "--variant 0"});
+        LockstepGame game(folder,
+                          {"--scene Actividad", "--seed 23", "--kind SUMA_Y_RESTA", "--variant 0"});
         // The tutorial goes on with a tap only; every answer after it is typed.
         game.Send("at 2.5 tap 540 960");
         KeyboardPlayer player(game, 6);

@@ -62,7 +62,8 @@ TEST(EndToEndTest, ThreeRightAnswersReadFromTheScreenAreStoredAsTheBestScore)
 {
     const std::filesystem::path folder = FreshFolder("three");
     {
-        LockstepGame game(folder, {"--seed 11", "--kind SUMA_Y_RESTA", "--variant 0"});
+        LockstepGame game(folder,
+                          {"--scene Actividad", "--seed 11", "--kind SUMA_Y_RESTA", "--variant 0"});
         game.Send("at 2.5 tap 540 960"); // the tutorial waits for a tap
         PlayRightAnswers(game, 6, 3);
         game.Send("at 130 quit");
@@ -77,7 +78,8 @@ TEST(EndToEndTest, AnActivityPlayedToItsEndInFrenchShowsFrenchAndKeepsItsBestSco
 {
     const std::filesystem::path folder = FreshFolder("french");
     {
-        LockstepGame game(folder, {"--seed 5", "--kind SUMA_Y_RESTA", "--variant 0", "--lang fr"});
+        LockstepGame game(folder, {"--scene Actividad", "--seed 5", "--kind SUMA_Y_RESTA",
+                                   "--variant 0", "--lang fr"});
         game.Send("at 2.5 tap 540 960");
         const auto playing = game.Labels(2.4);
         EXPECT_EQ(playing.at("Title/exerciseTitleText"), "Additionne et soustrais");
