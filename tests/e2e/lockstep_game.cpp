@@ -35,7 +35,7 @@ void LockstepGame::Send(const std::string& command)
     std::fflush(input);
 }
 
-std::map<std::string, std::string> LockstepGame::Labels(double time)
+std::string LockstepGame::Dump(double time)
 {
     const std::filesystem::path path = folder / ("dump" + std::to_string(dumps++) + ".json");
     std::ostringstream command;
@@ -45,11 +45,19 @@ std::map<std::string, std::string> LockstepGame::Labels(double time)
     while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    std::map<std::string, std::string> labels;
     std::ifstream file(path);
     EXPECT_TRUE(file) << "no dump at " << path;
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::map<std::string, std::string> LockstepGame::Labels(double time)
+{
+    std::map<std::string, std::string> labels;
+    std::istringstream dump(Dump(time));
     const std::regex entry("\"path\":\"([^\"]*)\",\"active\":true.*\"text\":\"([^\"]*)\"");
-    for (std::string line; std::getline(file, line);) {
+    for (std::string line; std::getline(dump, line);) {
         std::smatch match;
         if (std::regex_search(line, match, entry)) {
             labels[match[1]] = match[2];

@@ -16,6 +16,8 @@ public:
     LockstepGame& operator=(const LockstepGame&) = delete;
 
     void Send(const std::string& command);
+    // Asks for a dump at game time `time` and returns it, one object a line.
+    std::string Dump(double time);
     // Asks for a dump at game time `time` and returns each object's label text by path.
     std::map<std::string, std::string> Labels(double time);
     // Closes standard input and waits; the exit code.
