@@ -85,10 +85,9 @@ TEST(CommandLineTest, KindsAreMatchedInAnyCase)
 
 TEST(CommandLineTest, GoodValuesAndSwitchesAreKept)
 {
-    const CommandLine options =
-        Parsed({"--headless", "--verbose", "--variant", "1", "--lang", "cs", "--seed", "7",
-                "--window", "540x960", "--seconds", "2.5", "--log", "build/run.log",
-                "--multiplayer"});
+    const CommandLine options = Parsed({"--headless", "--verbose", "--variant", "1", "--lang", "cs",
+                                        "--seed", "7", "--window", "540x960", "--seconds", "2.5",
+                                        "--log", "build/run.log", "--multiplayer"});
     EXPECT_TRUE(options.headless);
     EXPECT_TRUE(options.multiplayer);
     EXPECT_TRUE(options.verbose);

@@ -212,7 +212,11 @@ TEST(ActivitySelectorManagerTest, UntilTheMenuExistsTheWaysBackSaySoAndDoNothing
 
 TEST(ActivitySelectorManagerTest, TwoPlayersWithEveryKindOffTheStartDoesNothingAtAll)
 {
-    SelectorHarness selector({.multiplayer = true});
+    // A kind the match never plays counts for nothing, even when stored as on.
+    engine::MemoryPreferenceStore store;
+    DataManager::SetStore(&store);
+    DataManager::SetActivityActiveFor1vs1(K::SIMPLIFICA, true);
+    SelectorHarness selector({.multiplayer = true, .store = &store});
     selector.Tap(SelectorHarness::CardPath(K::REPRESENTA, "toggleButton"));
     const std::size_t played = selector.EffectsPlayed().size();
     engine::LogCapture capture;

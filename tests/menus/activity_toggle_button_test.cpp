@@ -37,6 +37,8 @@ TEST(ActivityToggleButtonTest, TwoPlayersSeeOnlyTheMatchKindsAndOnAFreshInstallO
     EXPECT_EQ(listed, (std::vector<K>{K::REPRESENTA, K::SUMA_Y_RESTA,
                                       K::SUMA_Y_RESTA_DISTINTO_DEMOM, K::MULTIPLICA, K::DIVIDE}));
     EXPECT_EQ(selector.Manager().currentActivityInMenu, nullptr);
+    EXPECT_TRUE(selector.Manager().multiplayerText->Enabled());
+    EXPECT_FALSE(selector.Manager().singlePlayerText->Enabled());
 }
 
 // Tapped on the switch itself or anywhere else on its card.
