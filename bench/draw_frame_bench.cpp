@@ -1,9 +1,12 @@
-// What drawing the real activity screen costs on the headless software renderer at canvas size:
-// the scene "Actividad" as the game builds it, run until an exercise is on screen, then drawn
-// frame after frame. Compare with FullScreenTextureCopy: a frame should cost no more than two
-// full-screen copies, and once warm it should create no texture and allocate nothing.
+// What drawing the real screens costs on the headless software renderer at canvas size: the
+// scene "Actividad" as the game builds it, run until an exercise is on screen, then drawn frame
+// after frame; and the selector, still or scrolled by a finger. Compare with
+// FullScreenTextureCopy: a frame should cost no more than two full-screen copies, and once warm
+// it should create no texture and allocate nothing.
 #include "allocation_counter.h"
 #include "running_activity.h"
+#include "running_selector.h"
+#include "scroll_hand.h"
 #include "sdl_libraries.h"
 
 #include "engine/offscreen_target.h"
@@ -63,6 +66,53 @@ BENCHMARK(BM_ActivityDrawFrame)
     ->Arg(1)
     ->Arg(2)
     ->ArgName("mode")
+    ->Unit(benchmark::kMillisecond);
+
+// The whole frame of the selector, update and draw: standing still with its highlight and start
+// button pulsing (hand 0), its list dragged up and down by a finger that pressed a card (1), or
+// thrown and left to fly and spring (2). Scrolling should cost no more than twice the still
+// frame.
+void BM_SelectorFrame(benchmark::State& state)
+{
+    const auto hand = static_cast<Hand>(state.range(0));
+    std::string error;
+    auto target = StartDrawingLibraries() ? engine::OffscreenTarget::Create(error) : nullptr;
+    if (!target) {
+        state.SkipWithError(error.empty() ? SDL_GetError() : error.c_str());
+        return;
+    }
+    RunningSelector selector;
+    engine::Resources resources(FS_SOURCE_ASSETS);
+    engine::Renderer renderer(target->Sdl(), resources);
+    int frame = 0;
+    const auto step = [&] {
+        QueueHand(hand, frame++);
+        selector.Frame();
+        renderer.DrawFrame(selector.GetEngine());
+        SDL_RenderFlush(target->Sdl());
+    };
+    // Every card has been drawn at every scroll position the hand reaches.
+    for (int i = 0; i < 4 * kSweepFrames; ++i) {
+        step();
+    }
+    const int warmTextures = renderer.TexturesCreated();
+    const std::uint64_t before = AllocationCounter::Count();
+    for (auto _ : state) {
+        step();
+    }
+    const auto perFrame = [&state](double total) {
+        return benchmark::Counter(total / static_cast<double>(state.iterations()));
+    };
+    state.counters["allocs/frame"] =
+        perFrame(static_cast<double>(AllocationCounter::Count() - before));
+    state.counters["textures/frame"] = perFrame(renderer.TexturesCreated() - warmTextures);
+    state.counters["warm textures"] = warmTextures;
+}
+BENCHMARK(BM_SelectorFrame)
+    ->Arg(static_cast<int>(Hand::Still))
+    ->Arg(static_cast<int>(Hand::Dragging))
+    ->Arg(static_cast<int>(Hand::Flicking))
+    ->ArgName("hand")
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

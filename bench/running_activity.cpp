@@ -1,6 +1,7 @@
 #include "running_activity.h"
 
-#include "activity_scene/actividad_scene.h"
+#include "bench_tuning.h"
+
 #include "activity_scene/activity_manager.h"
 #include "app/game_scenes.h"
 #include "data/data_manager.h"
@@ -8,29 +9,13 @@
 #include "engine/input.h"
 #include "engine/time.h"
 #include "exercises/activity_operacion.h"
-#include "exercises/tuning_loader.h"
-
-#include <cstdio>
-#include <cstdlib>
 
 RunningActivity::RunningActivity(ActivityKind kind, int variant)
 {
     DataManager::SetStore(&store);
     engine::Analytics::SetService(&analytics);
     DataManager::SetShowTutorials(false);
-    TuningLoadResult loaded = LoadGameTuning(
-        FS_SOURCE_ASSETS,
-        [this](const std::string& path) {
-            clips.push_back(std::make_unique<engine::AudioClip>());
-            clips.back()->name = path;
-            return clips.back().get();
-        },
-        ActividadScene::kBarDivisions);
-    if (!loaded.tuning) {
-        std::fprintf(stderr, "%s\n", loaded.error.c_str());
-        std::abort();
-    }
-    tuning = std::move(loaded.tuning);
+    tuning = LoadBenchTuning(clips);
     for (std::size_t i = 0; i < kActivityKindCount; ++i) {
         ActivitySettings* settings = tuning->gameSettings.SettingsFor(static_cast<ActivityKind>(i));
         settings->gameTimeV1 = 1000000;

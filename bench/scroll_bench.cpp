@@ -4,11 +4,11 @@
 // (1), or thrown and left to fly and spring (2). Once warm none should create a texture or
 // allocate, and scrolling should cost no more than twice the still frame.
 #include "allocation_counter.h"
+#include "scroll_hand.h"
 #include "sdl_libraries.h"
 
 #include "engine/engine.h"
 #include "engine/image.h"
-#include "engine/input.h"
 #include "engine/offscreen_target.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
@@ -26,8 +26,6 @@ namespace {
 constexpr float kDt = 1.0f / 60;
 constexpr int kCards = 12;
 constexpr float kCardPitch = 440;
-// The finger sweeps 1000 canvas units up and back down in two seconds.
-constexpr int kSweepFrames = 120;
 
 engine::Image* AddShape(engine::GameObject* object, engine::Vector2 at, engine::Vector2 size,
                         unsigned rgb)
@@ -67,41 +65,6 @@ void BuildCards(engine::Scene& scene)
         }
         AddText(card->AddChild("maxScoreVar1"), {40, 330}, {880, 60}, "Record 1234");
     }
-}
-
-enum class Hand { Still, Dragging, Flicking };
-
-float SweepY(int frame)
-{
-    const int phase = frame % kSweepFrames;
-    const int half = kSweepFrames / 2;
-    const int fromTop = phase < half ? phase : kSweepFrames - phase;
-    return 1500.0f - 1000.0f * static_cast<float>(fromTop) / static_cast<float>(half);
-}
-
-// The finger's events of one frame. Dragging keeps one press sweeping up and down; flicking
-// throws the list every two seconds, up and down by turns, and lets it fly in between.
-void QueueHand(Hand hand, int frame)
-{
-    constexpr engine::PointerId kFinger = 1;
-    using engine::Input;
-    using engine::PointerAction;
-    if (hand == Hand::Dragging) {
-        Input::QueuePointer(frame == 0 ? PointerAction::Down : PointerAction::Move,
-                            {540, SweepY(frame)}, kFinger);
-        return;
-    }
-    constexpr int kFlickFrames = 6;
-    const int phase = frame % kSweepFrames;
-    if (hand != Hand::Flicking || phase > kFlickFrames) {
-        return;
-    }
-    const float direction = (frame / kSweepFrames) % 2 == 0 ? -1.0f : 1.0f;
-    const engine::Vector2 at{540, 950 + direction * 60.0f * static_cast<float>(phase)};
-    Input::QueuePointer(phase == 0              ? PointerAction::Down
-                        : phase == kFlickFrames ? PointerAction::Up
-                                                : PointerAction::Move,
-                        at, kFinger);
 }
 
 void BM_ScrollListFrame(benchmark::State& state)

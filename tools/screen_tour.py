@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Plays the game headless in the given languages and saves a screenshot of every screen a
-child meets: the main menu with its settings, credits and language panels, and in an activity
-the intro, each kind's tutorial, the exercise, the right-answer and combo messages, the end
-display (a new best, a score, nothing scored) and the review prompt; and for the multiple-choice
-variant of each kind its tutorial, the exercise, and the options lit after a right and after a
-wrong choice.
+child meets: the main menu with its settings, credits and language panels, the activity selector
+in one- and two-player mode scrolled to the top and to the bottom, and in an activity the intro,
+each kind's tutorial, the exercise, the right-answer and combo messages, the end display (a new
+best, a score, nothing scored) and the review prompt over the selector; and for the
+multiple-choice variant of each kind its tutorial, the exercise, and the options lit after a
+right and after a wrong choice.
 
-    tools/screen_tour.py [--out DIR] [--only menu|activity] [LANG ...]      (default: fr ru cs)
+    tools/screen_tour.py [--out DIR] [--only menu|selector|activity] [LANG ...]
+                                                                   (default: en fr ru cs)
 
 The pictures are for a person to look at: text cut, overflowing its box or drawn as empty
 boxes shows at a glance. The game is driven in lockstep through its script on standard input,
@@ -191,6 +193,21 @@ def tour_menu(out, lang, work):
     return game.finish()
 
 
+def tour_selector(out, lang, mode, work):
+    arguments = ["--seed", "3", "--scene", "ActivitySelector", "--lang", lang]
+    arguments += ["--multiplayer"] if mode == "2p" else []
+    game = Game(work / f"{lang}-selector-{mode}", arguments)
+    prefix = out / f"{lang}-selector-{mode}"
+    # Settled: the highlight shown, the start button at the top of its pulse.
+    game.screenshot(1.6, pathlib.Path(f"{prefix}-top.png"))
+    # Two long swipes up reach the end of either list; then its spring settles.
+    game.send("at 2.0 drag 540 1450 540 350 0.4")
+    game.send("at 3.0 drag 540 1450 540 350 0.4")
+    game.screenshot(6.0, pathlib.Path(f"{prefix}-bottom.png"))
+    game.send("at 6.5 quit")
+    return game.finish()
+
+
 def tour_kind(out, lang, kind, work):
     game = Game(work / f"{lang}-{kind}", ["--seed", "3", "--scene", "Actividad", "--kind", kind,
                                           "--variant", "0", "--lang", lang])
@@ -233,16 +250,16 @@ def tour_messages_and_end(game, prefix):
     second_end = retry + 10 + ENDS_AT
     game.screenshot(second_end, pathlib.Path(f"{prefix}-end-well-done.png"))
     game.send(f"at {second_end + 0.1:.3f} tapobj endOfActivityDisplay/card/buttonMenu")
-    # Until the selector exists, the curtains open again on this scene, under the prompt.
+    # The curtains open on the selector, under the prompt.
     game.screenshot(second_end + 4, pathlib.Path(f"{prefix}-review.png"))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=str(ROOT / "build" / "screens"))
-    parser.add_argument("--only", choices=["menu", "activity"],
-                        help="tour the menu or the activities alone")
-    parser.add_argument("languages", nargs="*", default=["fr", "ru", "cs"])
+    parser.add_argument("--only", choices=["menu", "selector", "activity"],
+                        help="tour one part alone")
+    parser.add_argument("languages", nargs="*", default=["en", "fr", "ru", "cs"])
     options = parser.parse_args()
     if not BINARY.exists():
         sys.exit(f"{BINARY} is missing: build the game first (./tools/build.sh)")
@@ -251,16 +268,20 @@ def main():
     failures = 0
     with tempfile.TemporaryDirectory(prefix="fraction-sprint-tour-") as work:
         for lang in options.languages:
-            if options.only != "activity" and tour_menu(out, lang, pathlib.Path(work)) != 0:
-                print(f"{lang} menu: the game did not quit cleanly", file=sys.stderr)
-                failures += 1
-            for kind in KINDS if options.only != "menu" else []:
-                for variant, tour in ((1, tour_kind), (2, tour_choice)):
-                    code = tour(out, lang, kind, pathlib.Path(work))
-                    if code != 0:
-                        print(f"{lang} {kind} variant {variant}: the game exited with {code}",
-                              file=sys.stderr)
-                        failures += 1
+            runs = []
+            if options.only in (None, "menu"):
+                runs.append(("menu", tour_menu, None))
+            if options.only in (None, "selector"):
+                runs += [(f"selector {mode}", tour_selector, mode) for mode in ("1p", "2p")]
+            if options.only in (None, "activity"):
+                runs += [(kind, tour_kind, kind) for kind in KINDS]
+                runs += [(f"{kind} variant 2", tour_choice, kind) for kind in KINDS]
+            for name, tour, what in runs:
+                code = tour(out, lang, pathlib.Path(work)) if what is None else tour(
+                    out, lang, what, pathlib.Path(work))
+                if code != 0:
+                    print(f"{lang} {name}: the game exited with {code}", file=sys.stderr)
+                    failures += 1
     print(f"screens in {out}")
     return 1 if failures else 0
 

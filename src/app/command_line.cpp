@@ -123,7 +123,7 @@ std::vector<Option> MakeOptions()
              return {};
          }},
         {"--kind", "KIND",
-         "the activity to play, in any case (default " +
+         "the activity --scene Actividad plays, in any case (default " +
              std::string(ActivityKindName(defaults.kind)) + "): " + KindList(),
          [](CommandLine& o, const std::string& value) -> Error {
              const std::optional<ActivityKind> kind = KindFromAnyCase(value);
@@ -134,11 +134,19 @@ std::vector<Option> MakeOptions()
              return {};
          }},
         {"--variant", "N",
-         "0 typed answer, 1 multiple choice (default " + std::to_string(defaults.variant) + ")",
+         "the variant it plays: 0 typed answer, 1 multiple choice (default " +
+             std::to_string(defaults.variant) + ")",
          [](CommandLine& o, const std::string& value) -> Error {
              if (!ParseNumber(value, o.variant) || (o.variant != 0 && o.variant != 1)) {
                  return "0 (typed answer) or 1 (multiple choice)";
              }
+             return {};
+         }},
+        {"--multiplayer", "",
+         "start in two-player mode: the selector lists the kinds of the match, each with its "
+         "on/off toggle",
+         [](CommandLine& o, const std::string&) -> Error {
+             o.multiplayer = true;
              return {};
          }},
         {"--script", "FILE|-",

@@ -25,6 +25,8 @@ struct CommandLine {
     std::string scene = "Menu";
     ActivityKind kind = ActivityKind::SUMA_Y_RESTA;
     int variant = 0;
+    // Two-player mode, as the main menu's two-player entry sets it.
+    bool multiplayer = false;
     std::string scriptPath;
     std::optional<double> seconds;
     std::string logPath;

@@ -273,6 +273,7 @@ bool GameApp::StartFirstScene()
     }
     status.activity_selected = &tuning->activities[static_cast<std::size_t>(options.kind)];
     status.variant_selected = options.variant;
+    status.multiplayerMode = options.multiplayer;
     engine->LoadSceneNow(options.scene);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "exercises/game_tuning.h"
+#include "menus/activity_selector_scene.h"
 #include "menus/menu_scene.h"
 #include "presentation/audio_manager.h"
 #include "presentation/audio_source_register.h"
@@ -143,14 +144,20 @@ void GameScenes::Register(engine::Engine& engine, const GameTuning& tuning, Game
     const ActividadScene actividad(tuning, status);
     engine.RegisterScene(ActividadScene::kName,
                          [actividad](engine::Scene& scene) { actividad.Build(scene); });
+    const ActivitySelectorScene selector(tuning, status);
+    engine.RegisterScene(ActivitySelectorScene::kName,
+                         [selector](engine::Scene& scene) { selector.Build(scene); });
 }
 
 std::vector<std::string> GameScenes::RequiredAssets()
 {
     std::vector<std::string> assets = MenuScene::RequiredAssets();
-    for (std::string& asset : ActividadScene::RequiredAssets()) {
-        if (std::find(assets.begin(), assets.end(), asset) == assets.end()) {
-            assets.push_back(std::move(asset));
+    for (const std::vector<std::string>& scene :
+         {ActividadScene::RequiredAssets(), ActivitySelectorScene::RequiredAssets()}) {
+        for (const std::string& asset : scene) {
+            if (std::find(assets.begin(), assets.end(), asset) == assets.end()) {
+                assets.push_back(asset);
+            }
         }
     }
     return assets;

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/input.h"
+#include "engine/rect_mask.h"
 
 #include <fstream>
 
@@ -147,6 +148,13 @@ ScriptPlayer::Status ScriptPlayer::Execute(const ScriptCommand& command, engine:
             return Fail(command, "the object " + command.argument + " is not active");
         }
         const engine::Vector2 centre = object->Transform().WorldRect().Center();
+        // The tap would land on whatever lies there instead: a driver scrolls the list first.
+        if (const std::optional<engine::Rect> clip = engine::RectMask::ClipOf(*object);
+            clip && !clip->Contains(centre)) {
+            return Fail(command, "the object " + command.argument +
+                                     " lies outside the visible part of its list; scroll it "
+                                     "into view first");
+        }
         Input::QueuePointer(PointerAction::Down, centre);
         releasePointers.push_back(centre);
         break;

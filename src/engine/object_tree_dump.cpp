@@ -1,10 +1,12 @@
 #include "engine/object_tree_dump.h"
 
 #include "engine/atomic_file.h"
+#include "engine/draw_layer.h"
 #include "engine/engine.h"
 #include "engine/fade_group.h"
 #include "engine/graphic.h"
 #include "engine/log.h"
+#include "engine/rect_mask.h"
 
 #include <cstdio>
 #include <fstream>
@@ -48,6 +50,23 @@ void AppendNumber(std::string& out, double value)
     out += buffer;
 }
 
+// Whether the renderer would draw the object's graphic: it is on, no drawing layer on it or above
+// it is switched off, and it is not wholly outside the masks that clip it (an item scrolled out of
+// its list).
+bool Drawn(const GameObject& object, const Graphic& graphic)
+{
+    if (!graphic.Enabled() || !object.ActiveInHierarchy()) {
+        return false;
+    }
+    for (const GameObject* node = &object; node; node = node->Parent()) {
+        if (const DrawLayer* layer = node->GetComponent<DrawLayer>(); layer && !layer->Enabled()) {
+            return false;
+        }
+    }
+    const std::optional<Rect> clip = RectMask::ClipOf(object);
+    return !clip || object.Transform().WorldRect().Overlaps(*clip);
+}
+
 void AppendObject(std::string& out, const GameObject& object, bool& first)
 {
     if (!first) {
@@ -72,7 +91,7 @@ void AppendObject(std::string& out, const GameObject& object, bool& first)
         out += ",\"kind\":\"";
         out += graphic->Kind();
         out += "\",\"visible\":";
-        out += graphic->Enabled() && object.ActiveInHierarchy() ? "true" : "false";
+        out += Drawn(object, *graphic) ? "true" : "false";
         out += ",\"color\":[";
         AppendNumber(out, graphic->color.r);
         out += ',';

@@ -18,6 +18,7 @@ constexpr const char* kMusicFile = "Tuning/Music.xml";
 constexpr const char* kAnimationsFile = "Tuning/Animations.xml";
 constexpr const char* kGameSettingsFile = "Tuning/GameSettings.xml";
 constexpr const char* kActivitiesFile = "Tuning/Activities.xml";
+constexpr const char* kSelectorButtonsFile = "Tuning/SelectorButtons.xml";
 
 using RootReader = std::function<void(pugi::xml_node root, std::string& error)>;
 
@@ -356,6 +357,71 @@ void ReadActivities(pugi::xml_node root, GameTuning& tuning, std::string& error)
     }
 }
 
+// A speed of 0 would leave a fade or a slide short of its end for good.
+float PositiveFloat(TuningRecordReader& reader, const char* field, float fallback)
+{
+    const float value = reader.Float(field, fallback);
+    if (!(value > 0)) {
+        reader.Fail(field, "must be positive");
+    }
+    return value;
+}
+
+// An optional curve element of a record; the record keeps its own curve when there is none.
+void ReadOptionalCurve(pugi::xml_node recordNode, const TuningRecordReader& record,
+                       const char* field, engine::AnimationCurve& curve, std::string& error)
+{
+    const pugi::xml_node node = recordNode.child(field);
+    if (!node) {
+        return;
+    }
+    TuningRecordReader reader(node, record.Record() + "." + field, error);
+    reader.RejectUnknown({}, {"Key"});
+    curve.keys.clear();
+    ReadCurveKeys(node, reader, curve, error);
+    if (curve.keys.empty()) {
+        reader.Fail("Key", "the curve needs at least one key");
+    }
+}
+
+void ReadSelectorButtons(pugi::xml_node root, GameTuning& tuning, std::string& error)
+{
+    TuningRecordReader file(root, "", error);
+    file.RejectUnknown({},
+                       {"ActivityVariantButtonSetting", "CenterAnimationVariantButtonSettings"});
+    TuningRecordReader highlight = file.Child("ActivityVariantButtonSetting");
+    highlight.RejectUnknown({"alphaPingPongSpeed", "minimunPingPongAlpha", "turnOffSelectedSpeed",
+                             "turnOnSelectedSpeed"},
+                            {});
+    ActivityVariantButtonSettingSO& pulse = tuning.activityVariantButtonSetting;
+    pulse.alphaPingPongSpeed =
+        PositiveFloat(highlight, "alphaPingPongSpeed", pulse.alphaPingPongSpeed);
+    pulse.minimunPingPongAlpha =
+        highlight.Float("minimunPingPongAlpha", pulse.minimunPingPongAlpha);
+    if (!(pulse.minimunPingPongAlpha >= 0 && pulse.minimunPingPongAlpha < 1)) {
+        highlight.Fail("minimunPingPongAlpha", "must be at least 0 and below 1");
+    }
+    pulse.turnOffSelectedSpeed =
+        PositiveFloat(highlight, "turnOffSelectedSpeed", pulse.turnOffSelectedSpeed);
+    pulse.turnOnSelectedSpeed =
+        PositiveFloat(highlight, "turnOnSelectedSpeed", pulse.turnOnSelectedSpeed);
+
+    const char* centreElement = "CenterAnimationVariantButtonSettings";
+    TuningRecordReader centre = file.Child(centreElement);
+    centre.RejectUnknown({"fadeVariantButtonSpeed", "moveVariantButtonSpeed"},
+                         {"fadeVariantButtonCurve", "moveVariantButtonCurve"});
+    CenterAnimationVariantButtonSettingsSO& slide = tuning.centerAnimationVariantButtonSettings;
+    slide.fadeVariantButtonSpeed =
+        PositiveFloat(centre, "fadeVariantButtonSpeed", slide.fadeVariantButtonSpeed);
+    slide.moveVariantButtonSpeed =
+        PositiveFloat(centre, "moveVariantButtonSpeed", slide.moveVariantButtonSpeed);
+    const pugi::xml_node centreNode = root.child(centreElement);
+    ReadOptionalCurve(centreNode, centre, "fadeVariantButtonCurve", slide.fadeVariantButtonCurve,
+                      error);
+    ReadOptionalCurve(centreNode, centre, "moveVariantButtonCurve", slide.moveVariantButtonCurve,
+                      error);
+}
+
 } // namespace
 
 TuningLoadResult LoadGameTuning(const std::filesystem::path& assetsDir,
@@ -379,6 +445,8 @@ TuningLoadResult LoadGameTuning(const std::filesystem::path& assetsDir,
          }},
         {kActivitiesFile, "Activities",
          [&](pugi::xml_node root, std::string& e) { ReadActivities(root, records, e); }},
+        {kSelectorButtonsFile, "SelectorButtons",
+         [&](pugi::xml_node root, std::string& e) { ReadSelectorButtons(root, records, e); }},
     };
     for (const TuningFile& file : files) {
         std::string error = ReadTuningFile(assetsDir, file);

@@ -1,7 +1,8 @@
 // Reads the authored tuning records from assets/Tuning/ once at start-up: sound effects, music,
-// animations, the global settings and the seven activity descriptions. Any problem (a missing
-// file, malformed XML, a missing or misspelt field, an unknown reference, a limit the generators
-// rely on) rejects the whole installation with one message naming the file, record and field.
+// animations, the global settings, the seven activity descriptions and the timing of the
+// selector's buttons. Any problem (a missing file, malformed XML, a missing or misspelt field, an
+// unknown reference, a limit the generators rely on) rejects the whole installation with one
+// message naming the file, record and field.
 #pragma once
 
 #include "engine/audio_clip.h"

@@ -130,12 +130,13 @@ engine::StyledTextLabel* UiBuilder::StyledWords(GameObject* object, const char* 
     return label;
 }
 
-ButtonAnimated* UiBuilder::Button(GameObject* object, std::function<void()> onClick) const
+ButtonAnimated* UiBuilder::Button(GameObject* object, std::function<void()> onClick,
+                                  float pressedScale) const
 {
     auto* scale = object->AddComponent<AnimScalePlayer>();
     scale->targetRT = &object->Transform();
     scale->startPos = {1, 1, 1};
-    scale->endPos = {0.9f, 0.9f, 1};
+    scale->endPos = {pressedScale, pressedScale, 1};
     scale->modifyX = scale->modifyY = true;
     auto* button = object->AddComponent<ButtonAnimated>();
     button->pressAnimSO = pressAnim;

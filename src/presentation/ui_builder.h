@@ -63,8 +63,10 @@ public:
                                                 int size, engine::Color fill, engine::Color outline,
                                                 int outlineWidth);
 
-    // The object becomes a button that shrinks while pressed and fires on a clean tap.
-    ButtonAnimated* Button(engine::GameObject* object, std::function<void()> onClick) const;
+    // The object becomes a button that shrinks while pressed and fires on a clean tap; a large
+    // button (a card of a list) gives way less.
+    ButtonAnimated* Button(engine::GameObject* object, std::function<void()> onClick,
+                           float pressedScale = 0.9f) const;
     // A rounded button with a translated caption.
     engine::GameObject* TextButton(engine::GameObject* parent, const char* name, engine::Rect rect,
                                    const char* english, engine::Color face,

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 ActividadHarness::ActividadHarness(ActividadOptions options)
-    : random(options.seed), randomScope(random), audioScope(audio)
+    : options(options), random(options.seed), randomScope(random), audioScope(audio)
 {
     DataManager::SetStore(&store);
     engine::Analytics::SetService(&analytics);
@@ -36,15 +36,16 @@ ActividadHarness::ActividadHarness(ActividadOptions options)
         std::abort();
     }
     tuning = std::move(loaded.tuning);
-    status.activity_selected = &tuning->activities[static_cast<std::size_t>(options.kind)];
-    status.variant_selected = options.variant;
     engine = std::make_unique<engine::Engine>();
     GameScenes::CreateManagers(*engine, *tuning);
     GameScenes::Register(*engine, *tuning, status);
-    // Until the selector exists, an empty stand-in lets the ways out of the activity be played.
-    if (!engine->HasScene(ActivityManager::kSelectorScene)) {
-        engine->RegisterScene(ActivityManager::kSelectorScene, [](engine::Scene&) {});
-    }
+    PlayAgain();
+}
+
+void ActividadHarness::PlayAgain()
+{
+    status.activity_selected = &tuning->activities[static_cast<std::size_t>(options.kind)];
+    status.variant_selected = options.variant;
     engine->LoadSceneNow("Actividad");
 }
 

@@ -66,6 +66,9 @@ public:
     // A physical key: down this frame, up on the next.
     void Key(engine::KeyCode key);
     void SkipIntro();
+    // Back to the activity of the options, as a child who left for the selector (which chose
+    // its own card) picks it again.
+    void PlayAgain();
 
     bool InputBlocked();
     std::vector<std::string> EffectsPlayed() const;
@@ -74,6 +77,7 @@ public:
     engine::NullAudioDevice audio;
 
 private:
+    ActividadOptions options;
     engine::SeededRandomSource random;
     engine::RandomScope randomScope;
     engine::AudioScope audioScope;

@@ -104,7 +104,7 @@ TEST_F(EndAndReviewTest, MenuOnADueEndShowsThePanelOverTheSceneWithItsSound)
     FinishActivity();
     Leave("buttonMenu");
     EXPECT_EQ(PanelAlpha(), 0.0f) << "the first finished activity never asks";
-    game.GetEngine().LoadSceneNow("Actividad");
+    game.PlayAgain();
     FinishActivity();
     Leave("buttonMenu");
     EXPECT_EQ(PanelAlpha(), 1.0f);

@@ -21,8 +21,8 @@ struct Played {
 class MonkeyTest : public ::testing::TestWithParam<Played> {};
 
 // Ten minutes of a child hammering the screen and the keyboard: random taps, drags and keys,
-// through several ends of the activity (the end display's buttons get hit too). Nothing may
-// crash, hang or trip the sanitizers.
+// through several ends of the activity (the end display's buttons get hit too) and visits to the
+// selector, which starts the next activity. Nothing may crash, hang or trip the sanitizers.
 TEST_P(MonkeyTest, TenMinutesOfRandomTapsAndKeysKeepTheGameRunning)
 {
     engine::LogCapture quiet;
@@ -35,6 +35,9 @@ TEST_P(MonkeyTest, TenMinutesOfRandomTapsAndKeysKeepTheGameRunning)
     std::uniform_int_distribution<int> key(0, static_cast<int>(engine::KeyCode::Count) - 1);
     engine::Vector2 held{};
     bool pointerDown = false;
+    constexpr int kPatienceFrames = 600;
+    int selectorFrames = 0;
+    bool visitedSelector = false;
     while (engine::Time::GameTime() < 600) {
         switch (action(monkey)) {
         case 0:
@@ -66,12 +69,19 @@ TEST_P(MonkeyTest, TenMinutesOfRandomTapsAndKeysKeepTheGameRunning)
         }
         game.GetEngine().RunFrame(ActividadHarness::kDt);
         engine::Input::BeginFrame();
-        // The ways out lead to a scene without a way back in yet: the child starts again.
-        if (game.GetEngine().ActiveScene().Name() != "Actividad" &&
-            CurtainsManager::AcceptsRequests()) {
-            game.GetEngine().LoadScene("Actividad");
+        // The ways out lead to the selector, where the child goes on hammering; one who has not
+        // found the start button after a while is shown it.
+        const bool onSelector = game.GetEngine().ActiveScene().Name() == "ActivitySelector";
+        selectorFrames = onSelector ? selectorFrames + 1 : 0;
+        if (selectorFrames > kPatienceFrames && CurtainsManager::AcceptsRequests()) {
+            held = game.Find("startButtonUI")->Transform().WorldRect().Center();
+            engine::Input::QueuePointer(engine::PointerAction::Down, held);
+            pointerDown = true;
+            selectorFrames = 0;
         }
+        visitedSelector = visitedSelector || onSelector;
     }
+    EXPECT_TRUE(visitedSelector);
     EXPECT_FALSE(game.audio.Records().empty());
     int starts = 0;
     for (const auto& event : game.analytics.Events()) {

@@ -55,7 +55,7 @@ bool Screen::Shows(const std::string& suffix) const
     return false;
 }
 
-Screen LockstepGame::Read(double time)
+std::string LockstepGame::Dump(double time)
 {
     const std::filesystem::path path = folder / ("dump" + std::to_string(dumps++) + ".json");
     std::ostringstream command;
@@ -65,12 +65,20 @@ Screen LockstepGame::Read(double time)
     while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    Screen screen;
     std::ifstream file(path);
     EXPECT_TRUE(file) << "no dump at " << path;
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+Screen LockstepGame::Read(double time)
+{
+    Screen screen;
+    std::istringstream dump(Dump(time));
     const std::regex active("\"path\":\"([^\"]*)\",\"active\":true");
     const std::regex text("\"text\":\"([^\"]*)\"");
-    for (std::string line; std::getline(file, line);) {
+    for (std::string line; std::getline(dump, line);) {
         std::smatch match;
         if (!std::regex_search(line, match, active)) {
             continue;

@@ -28,6 +28,8 @@ public:
     LockstepGame& operator=(const LockstepGame&) = delete;
 
     void Send(const std::string& command);
+    // Asks for a dump at game time `time` and returns it, one object a line.
+    std::string Dump(double time);
     // Asks for a dump at game time `time` and returns what it shows.
     Screen Read(double time);
     // The label texts of Read, by path.

@@ -105,6 +105,15 @@ TEST(TuningLoaderTest, TheAuthoredTuningLoadsAndIsPlayable)
     EXPECT_TRUE(tuning.activities[0].canBePlayedInMultiplayer);
     EXPECT_FALSE(tuning.activities[1].canBePlayedInMultiplayer);
     EXPECT_FALSE(tuning.activities[2].canBePlayedInMultiplayer);
+
+    // The selector's buttons keep their described timing.
+    EXPECT_FLOAT_EQ(tuning.activityVariantButtonSetting.turnOnSelectedSpeed, 6);
+    EXPECT_FLOAT_EQ(tuning.activityVariantButtonSetting.minimunPingPongAlpha, 0.6f);
+    const CenterAnimationVariantButtonSettingsSO& centring =
+        tuning.centerAnimationVariantButtonSettings;
+    EXPECT_FLOAT_EQ(centring.moveVariantButtonSpeed, 0.8f);
+    EXPECT_FLOAT_EQ(centring.moveVariantButtonCurve.Evaluate(1), 1);
+    EXPECT_FLOAT_EQ(centring.fadeVariantButtonCurve.Evaluate(0.6f), 1) << "gone before the end";
 }
 
 TEST(TuningLoaderTest, UnknownNamesFindNoRecord)
@@ -273,6 +282,28 @@ const BrokenCase kBrokenCases[] = {
     {"MultiplayerNotABoolean", "Activities.xml", "canBePlayedInMultiplayer=\"false\"",
      "canBePlayedInMultiplayer=\"no\"",
      "Activity \"FRACCIONES_EQUIVALENTES\".canBePlayedInMultiplayer: \"no\" is not true or false"},
+    {"HighlightThatNeverFadesIn", "SelectorButtons.xml", "turnOnSelectedSpeed=\"6\"",
+     "turnOnSelectedSpeed=\"0\"",
+     "ActivityVariantButtonSetting.turnOnSelectedSpeed: must be positive"},
+    {"PulseFloorAtFullAlpha", "SelectorButtons.xml", "minimunPingPongAlpha=\"0.6\"",
+     "minimunPingPongAlpha=\"1\"",
+     "ActivityVariantButtonSetting.minimunPingPongAlpha: must be at least 0 and below 1"},
+    {"MisspeltHighlightField", "SelectorButtons.xml", "alphaPingPongSpeed=", "alphaPingPong=",
+     "ActivityVariantButtonSetting.alphaPingPong: unknown attribute"},
+    {"MissingCentringRecord", "SelectorButtons.xml", "",
+     "<SelectorButtons><ActivityVariantButtonSetting/></SelectorButtons>",
+     "CenterAnimationVariantButtonSettings: missing element"},
+    {"SlideThatGoesBackwards", "SelectorButtons.xml", "moveVariantButtonSpeed=\"0.8\"",
+     "moveVariantButtonSpeed=\"-1\"",
+     "CenterAnimationVariantButtonSettings.moveVariantButtonSpeed: must be positive"},
+    {"CentringCurveKeysOutOfOrder", "SelectorButtons.xml", "<Key time=\"0.6\"", "<Key time=\"0\"",
+     "CenterAnimationVariantButtonSettings.fadeVariantButtonCurve.Key[1].time: must be after the "
+     "previous key's time (0.000000)"},
+    {"CentringCurveWithoutKeys", "SelectorButtons.xml", "",
+     "<SelectorButtons><ActivityVariantButtonSetting/><CenterAnimationVariantButtonSettings>"
+     "<moveVariantButtonCurve/></CenterAnimationVariantButtonSettings></SelectorButtons>",
+     "CenterAnimationVariantButtonSettings.moveVariantButtonCurve.Key: the curve needs at least "
+     "one key"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenTuningTest, ::testing::ValuesIn(kBrokenCases),
@@ -315,6 +346,28 @@ TEST(TuningLoaderTest, OptionalAttributesTakeTheRecordDefaults)
     EXPECT_FLOAT_EQ(open.pitch, 1);
     EXPECT_TRUE(result.tuning->FindAudioEffect("PanelClose")->audioClips.empty());
     EXPECT_TRUE(result.tuning->activities[1].canBePlayedInMultiplayer);
+}
+
+TEST(TuningLoaderTest, TheSelectorButtonsTakeTheRecordDefaultsForWhatIsLeftOut)
+{
+    TuningFolder folder;
+    folder.Write("SelectorButtons.xml",
+                 "<SelectorButtons><ActivityVariantButtonSetting/>"
+                 "<CenterAnimationVariantButtonSettings/></SelectorButtons>");
+    FakeClips clips;
+    const TuningLoadResult result = LoadGameTuning(folder.root, clips.Resolver(), kBar);
+    ASSERT_EQ(result.error, "");
+    const ActivityVariantButtonSettingSO& highlight = result.tuning->activityVariantButtonSetting;
+    EXPECT_FLOAT_EQ(highlight.alphaPingPongSpeed, 0.5f);
+    EXPECT_FLOAT_EQ(highlight.minimunPingPongAlpha, 0.6f);
+    EXPECT_FLOAT_EQ(highlight.turnOffSelectedSpeed, 4);
+    EXPECT_FLOAT_EQ(highlight.turnOnSelectedSpeed, 6);
+    const CenterAnimationVariantButtonSettingsSO& centring =
+        result.tuning->centerAnimationVariantButtonSettings;
+    EXPECT_FLOAT_EQ(centring.fadeVariantButtonSpeed, 0.8f);
+    EXPECT_FLOAT_EQ(centring.moveVariantButtonSpeed, 0.8f);
+    EXPECT_FLOAT_EQ(centring.moveVariantButtonCurve.Evaluate(0.25f), 0.25f) << "linear";
+    EXPECT_FLOAT_EQ(centring.fadeVariantButtonCurve.Evaluate(0.25f), 0.25f) << "linear";
 }
 
 } // namespace

@@ -102,22 +102,6 @@ TEST_P(MenuEntryTest, AnEntrySetsTheModeReportsItAndOpensTheSelectorBehindTheCur
     EXPECT_EQ(game.GetEngine().ActiveScene().Name(), MenuController::kSelectorScene);
 }
 
-TEST_P(MenuEntryTest, WithoutTheSelectorAnEntryLogsWhyAndTheMenuStaysAsItWas)
-{
-    engine::LogCapture log;
-    game.Status().multiplayerMode = !GetParam().multiplayer;
-    const int effects = game.AudioCount("effect");
-    game.Tap(GetParam().button);
-    EXPECT_TRUE(
-        log.Contains("Scene 'ActivitySelector' couldn't be loaded because it is not registered"));
-    EXPECT_EQ(game.Status().multiplayerMode, !GetParam().multiplayer);
-    EXPECT_EQ(game.EventNames(), std::vector<std::string>{"scene_home"});
-    EXPECT_EQ(game.AudioCount("effect"), effects);
-    EXPECT_FALSE(CurtainsManager::AreCurtainsCurrentlyActive());
-    game.Tap("settingsButton");
-    EXPECT_TRUE(game.Settings().bSettingsPanelOpen) << "the menu takes taps still";
-}
-
 INSTANTIATE_TEST_SUITE_P(Entries, MenuEntryTest,
                          testing::Values(EntryCase{"onePlayerButton", false, "action_home_1Player"},
                                          EntryCase{"twoPlayerButton", true,

@@ -1,0 +1,65 @@
+#include "app/script_player.h"
+#include "engine/engine.h"
+#include "engine/image.h"
+#include "engine/input.h"
+#include "engine/scroll_rect_ex.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+// A list of ten items 200 apart in a viewport 480 tall: items 0 and 1 show whole, item 2 shows
+// its top but not its centre, the rest lie below.
+class ScriptPlayerTapObjTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine.RegisterScene("List", [](engine::Scene& scene) {
+            engine::GameObject* viewport = scene.CreateObject("list");
+            viewport->Transform().Place({0, 0}, {0, 100}, {1080, 480});
+            engine::ScrollRectEx* scroll = engine::ScrollRectEx::Build(*viewport, 2000);
+            for (int i = 0; i < 10; ++i) {
+                engine::GameObject* item = scroll->content->AddChild("item" + std::to_string(i));
+                item->Transform().Place({0, 0}, {0, i * 200.0f}, {1080, 180});
+                item->AddComponent<engine::Image>();
+            }
+        });
+        engine.LoadSceneNow("List");
+        engine::Input::Reset();
+    }
+    void TearDown() override { engine::Input::Reset(); }
+
+    ScriptPlayer::Status Run(const std::string& line)
+    {
+        script = std::istringstream(line + "\n");
+        player = ScriptPlayer::FromStream(script);
+        return player->RunDue(0, engine, {});
+    }
+
+    engine::Engine engine;
+    std::istringstream script;
+    std::unique_ptr<ScriptPlayer> player;
+};
+
+TEST_F(ScriptPlayerTapObjTest, AnItemWhoseCentreShowsIsTapped)
+{
+    EXPECT_EQ(Run("at 0 tapobj item1"), ScriptPlayer::Status::Running);
+    ASSERT_EQ(engine::Input::PointerQueue().size(), 1u);
+    EXPECT_FLOAT_EQ(engine::Input::PointerQueue()[0].position.y, 100 + 200 + 90);
+}
+
+TEST_F(ScriptPlayerTapObjTest, AnItemScrolledOutOfItsListIsAScriptErrorAndNoTap)
+{
+    for (const char* item : {"item2", "item9"}) {
+        EXPECT_EQ(Run(std::string("at 0 tapobj ") + item), ScriptPlayer::Status::Failed);
+        EXPECT_EQ(player->Error(), std::string("script line 1: the object ") + item +
+                                       " lies outside the visible part of its list; scroll it "
+                                       "into view first");
+        EXPECT_TRUE(engine::Input::PointerQueue().empty()) << item;
+    }
+}
+
+} // namespace
