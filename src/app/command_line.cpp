@@ -273,7 +273,8 @@ std::string CommandLine::Help()
     }
     help += Wrapped("  -h, --help", Words("print this help and exit"), kDescriptionColumn);
     help += "\n" + paragraph("Script commands, one a line; T in game seconds from the start, X Y "
-                             "on the 1080 x 1920 canvas, PATH an object path such as "
+                             "on the 1080 x 1920 canvas, ID a finger from 1 to 10 (the other "
+                             "commands are the mouse), PATH an object path such as "
                              "Keypad/button7, # starts a comment:");
     std::vector<std::string> forms = ScriptCommand::Forms();
     for (std::size_t i = 0; i + 1 < forms.size(); ++i) {
