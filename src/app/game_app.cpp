@@ -28,6 +28,7 @@
 #include "exercises/game_tuning.h"
 #include "exercises/tuning_loader.h"
 #include "localization/localization_manager.h"
+#include "versus/versus_scene.h"
 
 #include <SDL.h>
 #include <pugixml.hpp>
@@ -205,7 +206,11 @@ bool GameApp::CheckAssets()
 {
     // Pictures are only parsed here, not drawn: rasterising them all would cost more than the
     // whole first frame, and the renderer reports a picture it cannot draw on its own.
-    for (const std::string& asset : ActividadScene::RequiredAssets()) {
+    std::vector<std::string> assets = ActividadScene::RequiredAssets();
+    for (std::string& asset : VersusScene::RequiredAssets()) {
+        assets.push_back(std::move(asset));
+    }
+    for (const std::string& asset : assets) {
         const std::string path = resources->PathOf(asset);
         if (path.empty() || !std::filesystem::exists(path)) {
             return Fail("missing authored file " + path);

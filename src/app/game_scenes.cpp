@@ -11,6 +11,7 @@
 #include "presentation/curtains_manager.h"
 #include "presentation/ui_builder.h"
 #include "services/ask_review_manager.h"
+#include "versus/versus_scene.h"
 
 #include <array>
 #include <string>
@@ -139,4 +140,7 @@ void GameScenes::Register(engine::Engine& engine, const GameTuning& tuning, Game
     const ActividadScene actividad(tuning, status);
     engine.RegisterScene(ActividadScene::kName,
                          [actividad](engine::Scene& scene) { actividad.Build(scene); });
+    const VersusScene versus(tuning, status);
+    engine.RegisterScene(VersusScene::kName,
+                         [versus](engine::Scene& scene) { versus.Build(scene); });
 }
