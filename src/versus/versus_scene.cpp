@@ -333,6 +333,7 @@ private:
         display->fadeIn = tuning.FindAudioEffect("EndFadeIn");
         display->winnerParticlesEffect = tuning.FindAudioEffect("WinnerFanfare");
         display->_animator = FadeIn(root, group);
+        manager->endOfActivity = display;
     }
 
     // The state "FadeIn1vs1": the display takes every touch at once, so no answer arrives under
