@@ -35,7 +35,7 @@ void LockstepGame::Send(const std::string& command)
     std::fflush(input);
 }
 
-std::map<std::string, std::string> LockstepGame::Labels(double time)
+std::filesystem::path LockstepGame::Dump(double time)
 {
     const std::filesystem::path path = folder / ("dump" + std::to_string(dumps++) + ".json");
     std::ostringstream command;
@@ -45,6 +45,12 @@ std::map<std::string, std::string> LockstepGame::Labels(double time)
     while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    return path;
+}
+
+std::map<std::string, std::string> LockstepGame::Labels(double time)
+{
+    const std::filesystem::path path = Dump(time);
     std::map<std::string, std::string> labels;
     std::ifstream file(path);
     EXPECT_TRUE(file) << "no dump at " << path;
@@ -56,6 +62,35 @@ std::map<std::string, std::string> LockstepGame::Labels(double time)
         }
     }
     return labels;
+}
+
+std::map<std::string, LockstepGame::Shown> LockstepGame::Objects(double time)
+{
+    const std::filesystem::path path = Dump(time);
+    std::map<std::string, Shown> objects;
+    std::ifstream file(path);
+    EXPECT_TRUE(file) << "no dump at " << path;
+    const std::regex entry("\"path\":\"([^\"]*)\",\"active\":(true|false),\"rect\":\\[([^,]*),"
+                           "([^,]*),([^,]*),([^\\]]*)\\]");
+    const std::regex visible("\"visible\":true");
+    const std::regex label("\"text\":\"([^\"]*)\"");
+    for (std::string line; std::getline(file, line);) {
+        std::smatch match;
+        if (!std::regex_search(line, match, entry)) {
+            continue;
+        }
+        Shown& shown = objects[match[1]];
+        shown.active = match[2] == "true";
+        shown.x = std::stod(match[3]);
+        shown.y = std::stod(match[4]);
+        shown.width = std::stod(match[5]);
+        shown.height = std::stod(match[6]);
+        shown.visible = std::regex_search(line, visible);
+        if (std::regex_search(line, match, label)) {
+            shown.text = match[1];
+        }
+    }
+    return objects;
 }
 
 int LockstepGame::Finish()
