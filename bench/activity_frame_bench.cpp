@@ -1,5 +1,6 @@
 #include "allocation_counter.h"
 #include "running_activity.h"
+#include "running_match.h"
 
 #include "exercises/activity_operacion.h"
 
@@ -7,11 +8,11 @@
 
 namespace {
 
-// One frame of a running activity, logic only (no drawing): the cost that decides how fast a
-// headless run simulates game time. Reports heap allocations per frame in steady state.
-void BM_ActivityUpdateFrame(benchmark::State& state)
+// One frame of a running activity (or match), logic only (no drawing): the cost that decides how
+// fast a headless run simulates game time. Reports heap allocations per frame in steady state.
+template <class Game> void UpdateFrames(benchmark::State& state)
 {
-    RunningActivity game;
+    Game game;
     for (int i = 0; i < 120; ++i) {
         game.Frame();
     }
@@ -22,11 +23,21 @@ void BM_ActivityUpdateFrame(benchmark::State& state)
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(AllocationCounter::Count() - before) /
                            static_cast<double>(state.iterations()));
-    state.counters["game s/wall s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * RunningActivity::kDt,
-                           benchmark::Counter::kIsRate);
+    state.counters["game s/wall s"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * Game::kDt, benchmark::Counter::kIsRate);
+}
+
+void BM_ActivityUpdateFrame(benchmark::State& state)
+{
+    UpdateFrames<RunningActivity>(state);
 }
 BENCHMARK(BM_ActivityUpdateFrame);
+
+void BM_MatchUpdateFrame(benchmark::State& state)
+{
+    UpdateFrames<RunningMatch>(state);
+}
+BENCHMARK(BM_MatchUpdateFrame);
 
 // Drawing and showing a new exercise of each operation kind.
 void BM_ExerciseGeneration(benchmark::State& state)

@@ -1,9 +1,12 @@
-// What drawing the real activity screen costs on the headless software renderer at canvas size:
-// the scene "Actividad" as the game builds it, run until an exercise is on screen, then drawn
-// frame after frame. Compare with FullScreenTextureCopy: a frame should cost no more than two
-// full-screen copies, and once warm it should create no texture and allocate nothing.
+// What drawing the real screens costs on the headless software renderer at canvas size: the
+// scene "Actividad" as the game builds it, run until an exercise is on screen, then drawn frame
+// after frame; and the same for a match of "1VS1", both halves and both keypads on screen, one of
+// them turned. Compare with FullScreenTextureCopy: an activity frame should cost no more than two
+// full-screen copies, a match frame no more than one and a half activity frames, and once warm
+// neither should create a texture or allocate.
 #include "allocation_counter.h"
 #include "running_activity.h"
+#include "running_match.h"
 #include "sdl_libraries.h"
 
 #include "engine/offscreen_target.h"
@@ -20,7 +23,7 @@ namespace {
 // Mode 0 draws the same frame again and again. Mode 1 runs one game frame (untimed) before each
 // draw, so the timer, animations and fades move as they do on screen. Mode 2 times the whole
 // frame: update and draw.
-void BM_ActivityDrawFrame(benchmark::State& state)
+template <class Game> void DrawFrames(benchmark::State& state)
 {
     const bool live = state.range(0) != 0;
     const bool timeUpdate = state.range(0) == 2;
@@ -30,7 +33,7 @@ void BM_ActivityDrawFrame(benchmark::State& state)
         state.SkipWithError(error.empty() ? SDL_GetError() : error.c_str());
         return;
     }
-    RunningActivity game;
+    Game game;
     engine::Resources resources(FS_SOURCE_ASSETS);
     engine::Renderer renderer(target->Sdl(), resources);
     renderer.DrawFrame(game.GetEngine());
@@ -58,7 +61,23 @@ void BM_ActivityDrawFrame(benchmark::State& state)
     state.counters["modulated copies"] = renderer.ModulatedCopies();
     state.counters["warm textures"] = warmTextures;
 }
+
+void BM_ActivityDrawFrame(benchmark::State& state)
+{
+    DrawFrames<RunningActivity>(state);
+}
 BENCHMARK(BM_ActivityDrawFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("mode")
+    ->Unit(benchmark::kMillisecond);
+
+void BM_MatchDrawFrame(benchmark::State& state)
+{
+    DrawFrames<RunningMatch>(state);
+}
+BENCHMARK(BM_MatchDrawFrame)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
