@@ -25,6 +25,9 @@ struct CommandLine {
     std::string scene = "Actividad";
     ActivityKind kind = ActivityKind::SUMA_Y_RESTA;
     int variant = 0;
+    // The kinds of a two-player match, stored for the next runs as the selector stores them;
+    // empty keeps the stored ones.
+    std::vector<ActivityKind> matchKinds;
     std::string scriptPath;
     std::optional<double> seconds;
     std::string logPath;

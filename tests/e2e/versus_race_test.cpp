@@ -121,4 +121,22 @@ TEST(EndToEndTest, TwoPlayersRaceAndTheFasterOneSeesTheTrophyOnTheirSide)
     EXPECT_TRUE(asked || left) << text.str();
 }
 
+// The kinds chosen on the command line are stored as the selector stores them: a second run
+// without the option races through them again.
+TEST(EndToEndTest, TheKindsOfAMatchChosenOnTheCommandLineAreKept)
+{
+    const std::filesystem::path folder = FreshFolder("match-kinds");
+    for (const std::string option : {"--match-kinds multiplica", ""}) {
+        LockstepGame game(folder, {"--scene 1VS1", "--seed 2", option});
+        const Objects shown = game.Objects(5.3);
+        for (const char* half : {"player1/", "player2/"}) {
+            EXPECT_TRUE(shown.at(std::string(half) + "activity_operacion").active) << option;
+            EXPECT_FALSE(shown.at(std::string(half) + "activity_representa").active) << option;
+            EXPECT_EQ(shown.at(std::string(half) + "activity_operacion/signo").text, "×") << option;
+        }
+        game.Send("at 5.4 quit");
+        EXPECT_EQ(game.Finish(), 0);
+    }
+}
+
 } // namespace
