@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Plays the game headless in the given languages and saves a screenshot of every screen a
 child meets in an activity: the intro, each kind's tutorial, the exercise, the right-answer and
-combo messages, the end display (a new best, a score, nothing scored) and the review prompt.
+combo messages, the end display (a new best, a score, nothing scored) and the review prompt; and
+of a two-player match: the countdown, the race with a wrong answer marked and a skip used, and
+the winner display (player 1 winning in the first language, player 2 in the others).
 
     tools/screen_tour.py [--out DIR] [LANG ...]      (default: fr ru cs)
 
@@ -56,7 +58,7 @@ class Game:
         self.send(f"at {at:.3f} screenshot {path}")
         self.wait_for(path)
 
-    def labels(self, at):
+    def objects(self, at):
         path = self.data_dir / f"dump{self.dumps}.json"
         self.dumps += 1
         self.send(f"at {at:.3f} dump {path}")
@@ -67,9 +69,13 @@ class Game:
                 entry = json.loads(line.rstrip(","))
             except json.JSONDecodeError:
                 continue
-            if isinstance(entry, dict) and entry.get("active") and "text" in entry:
-                shown[entry["path"]] = entry["text"]
+            if isinstance(entry, dict) and "path" in entry:
+                shown[entry["path"]] = entry
         return shown
+
+    def labels(self, at):
+        return {path: entry["text"] for path, entry in self.objects(at).items()
+                if entry.get("active") and "text" in entry}
 
     def finish(self):
         self.process.stdin.close()
@@ -153,6 +159,83 @@ def tour_messages_and_end(game, prefix):
     game.screenshot(second_end + 4, pathlib.Path(f"{prefix}-review.png"))
 
 
+def solve_match(objects, half):
+    """The answer to what the half shows: a bar, or two fractions and a sign."""
+    def active(path):
+        return objects.get(half + path, {}).get("active", False)
+    if active("activity_representa"):
+        parts = [path for path in objects if path.startswith(half + "activity_representa/fractionBar/division")
+                 and path.count("/") == 3 and objects[path]["active"]]
+        filled = [path for path in parts if objects[path + "/fill"]["active"]]
+        return len(filled), len(parts)
+    def value(path):
+        return int(objects[half + "activity_operacion/" + path]["text"])
+    a, b = value("frac1/numerador"), value("frac1/denominador")
+    c, d = value("frac2/numerador"), value("frac2/denominador")
+    sign = objects[half + "activity_operacion/signo"]["text"]
+    top, bottom = {"+": (a * d + c * b, b * d), "\u2212": (a * d - c * b, b * d),
+                   "\u00d7": (a * c, b * d), "\u00f7": (a * d, b * c)}[sign]
+    common = math.gcd(top, bottom)
+    return top // common, bottom // common
+
+
+class Touches:
+    """Both children's fingers: each step touches one key per player, in the same frames."""
+
+    def __init__(self, game, t):
+        self.game, self.t = game, t
+
+    def answer_steps(self, half, fraction):
+        steps = []
+        for box, number in (("numeradorUser", fraction[0]), ("denominadorUser", fraction[1])):
+            steps += [f"{half}{box}/background", f"{half}keypad/buttonErase"]
+            steps += [f"{half}keypad/button{digit}" for digit in str(number)]
+        steps.append(f"{half}keypad/buttonCheck")
+        return steps
+
+    def play(self, objects, one, two):
+        for i in range(max(len(one), len(two))):
+            for finger, steps in ((1, one), (2, two)):
+                if i < len(steps):
+                    x, y, w, h = objects[steps[i]]["rect"]
+                    where = f"{finger} {x + w / 2:.1f} {y + h / 2:.1f}"
+                    self.game.send(f"at {self.t:.3f} touch down {where}")
+                    self.game.send(f"at {self.t + 0.05:.3f} touch up {where}")
+            self.t += 0.1
+        self.t += 0.2
+
+
+def tour_match(out, lang, work, player_one_wins):
+    game = Game(work / f"{lang}-match", ["--seed", "4", "--scene", "1VS1", "--lang", lang,
+                                         "--match-kinds", "REPRESENTA,SUMA_Y_RESTA,MULTIPLICA"])
+    prefix = out / f"{lang}-match"
+    game.screenshot(2.3, pathlib.Path(f"{prefix}-countdown.png"))
+    touches = Touches(game, 5.3)
+    # Two rounds each, player 2 with a wrong answer left marked and a skip on the first bar.
+    for wrong in (False, True):
+        shown = game.objects(touches.t)
+        two = solve_match(shown, "player2/")
+        if wrong:
+            two = (two[0] + 1, two[1])
+        steps_two = touches.answer_steps("player2/", two)
+        if not wrong:
+            steps_two = ["player2/skips/buttonSkip"]
+        touches.play(shown, touches.answer_steps("player1/", solve_match(shown, "player1/")),
+                     steps_two)
+    game.screenshot(touches.t + 0.2, pathlib.Path(f"{prefix}-race.png"))
+    touches.t += 0.3
+    winner = "player1/" if player_one_wins else "player2/"
+    for _ in range(6):
+        shown = game.objects(touches.t)
+        if shown["endOfActivity/winner"]["active"]:
+            break
+        steps = touches.answer_steps(winner, solve_match(shown, winner))
+        touches.play(shown, steps if player_one_wins else [], [] if player_one_wins else steps)
+    game.screenshot(touches.t + 1, pathlib.Path(f"{prefix}-winner.png"))
+    game.send(f"at {touches.t + 1.1:.3f} quit")
+    return game.finish()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=str(ROOT / "build" / "screens"))
@@ -164,12 +247,16 @@ def main():
     out.mkdir(parents=True, exist_ok=True)
     failures = 0
     with tempfile.TemporaryDirectory(prefix="fraction-sprint-tour-") as work:
-        for lang in options.languages:
+        for index, lang in enumerate(options.languages):
             for kind in KINDS:
                 code = tour_kind(out, lang, kind, pathlib.Path(work))
                 if code != 0:
                     print(f"{lang} {kind}: the game exited with {code}", file=sys.stderr)
                     failures += 1
+            code = tour_match(out, lang, pathlib.Path(work), index == 0)
+            if code != 0:
+                print(f"{lang} match: the game exited with {code}", file=sys.stderr)
+                failures += 1
     print(f"screens in {out}")
     return 1 if failures else 0
 

@@ -281,7 +281,7 @@ private:
             false;
         player.countdownText = Styled(Box(area, "countdownText", {390, 80, 300, 280}), "3", 200,
                                       kWhite, Color::FromRgb(0x2363C9), 6);
-        player.goText = Box(area, "goText", {380, 120, 320, 200});
+        player.goText = Box(area, "goText", {410, 130, 260, 180});
         StyledWords(player.goText, "Go!", 110, kWhite, kGreenLip, 7);
         auto* fade = area->AddComponent<AnimCanvasGroupPlayer>();
         fade->targetCG = group;
@@ -300,15 +300,17 @@ private:
         Button(back, [controller] { controller->B_BackButtonPressed(); });
     }
 
-    // A result picture over its caption, centred on a half and turned like it.
+    // A result picture over its caption on a card, centred on a half and turned like it.
     static GameObject* Result(GameObject* root, const char* name, const char* art,
                               const char* caption, Color outline, int side)
     {
         GameObject* result = root->AddChild(name);
         result->Transform().Place({0.5f, 0.5f}, {0, side == 0 ? 480.0f : -480.0f}, {900, 700});
         result->Transform().rotationZ = side == 0 ? 0.0f : 180.0f;
+        Shape(Box(result, "card", {0, 0, 900, 700}), engine::ImageShape::RoundedRectangle, kWhite,
+              60);
         Sprite(Box(result, "picture", {250, 40, 400, 400}), Art(art))->raycastTarget = false;
-        StyledWords(Box(result, "caption", {0, 470, 900, 170}), caption, 110, kWhite, outline, 7);
+        StyledWords(Box(result, "caption", {40, 470, 820, 170}), caption, 110, kWhite, outline, 7);
         return result;
     }
 
@@ -321,7 +323,7 @@ private:
         group->interactable = false;
         auto* display = root->AddComponent<EndOfActivityDisplay1vs1>();
         Shape(Box(root, "dim", {0, 0, 1080, 1920}), engine::ImageShape::Rectangle,
-              Color::FromRgb(0x2B2D42, 0.7f));
+              Color::FromRgb(0x2B2D42, 0.55f));
         display->winner =
             Result(root, "winner", "winner.svg", "Winner!", Color::FromRgb(0xE59A00), 0);
         display->loser =

@@ -436,4 +436,26 @@ TEST_F(MatchTest, AnAnswerWithAnEmptyOrZeroBoxIsOnlyWarnedAbout)
     }
 }
 
+// Small fingers on a shared tablet: every key of both halves, turned or not, is at least 120
+// canvas pixels each way, and none overlaps another.
+TEST_F(MatchTest, EveryKeyOfBothHalvesIsAtLeast120PixelsAndApart)
+{
+    game.RunUntil(MatchHarness::kPlaying);
+    std::vector<engine::Rect> keys;
+    for (int player : {1, 2}) {
+        for (const auto& key : game.In(player, "keypad")->Children()) {
+            keys.push_back(key->Transform().WorldRect());
+        }
+        keys.push_back(game.In(player, "skips/buttonSkip")->Transform().WorldRect());
+    }
+    ASSERT_EQ(keys.size(), 26u);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_GE(keys[i].width, 120) << i;
+        EXPECT_GE(keys[i].height, 120) << i;
+        for (std::size_t j = i + 1; j < keys.size(); ++j) {
+            EXPECT_FALSE(keys[i].Overlaps(keys[j])) << i << " and " << j;
+        }
+    }
+}
+
 } // namespace
