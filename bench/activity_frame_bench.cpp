@@ -10,9 +10,8 @@ namespace {
 
 // One frame of a running activity (or match), logic only (no drawing): the cost that decides how
 // fast a headless run simulates game time. Reports heap allocations per frame in steady state.
-template <class Game> void UpdateFrames(benchmark::State& state)
+template <class Game> void UpdateFrames(benchmark::State& state, Game& game)
 {
-    Game game;
     for (int i = 0; i < 120; ++i) {
         game.Frame();
     }
@@ -29,15 +28,20 @@ template <class Game> void UpdateFrames(benchmark::State& state)
 
 void BM_ActivityUpdateFrame(benchmark::State& state)
 {
-    UpdateFrames<RunningActivity>(state);
+    RunningActivity game;
+    UpdateFrames(state, game);
 }
 BENCHMARK(BM_ActivityUpdateFrame);
 
+// Both halves on a bar, or both on an operation.
 void BM_MatchUpdateFrame(benchmark::State& state)
 {
-    UpdateFrames<RunningMatch>(state);
+    RunningMatch game(static_cast<ActivityKind>(state.range(0)));
+    UpdateFrames(state, game);
 }
-BENCHMARK(BM_MatchUpdateFrame);
+BENCHMARK(BM_MatchUpdateFrame)
+    ->Arg(static_cast<int>(ActivityKind::REPRESENTA))
+    ->Arg(static_cast<int>(ActivityKind::SUMA_Y_RESTA));
 
 // Drawing and showing a new exercise of each operation kind.
 void BM_ExerciseGeneration(benchmark::State& state)

@@ -23,7 +23,7 @@ namespace {
 // Mode 0 draws the same frame again and again. Mode 1 runs one game frame (untimed) before each
 // draw, so the timer, animations and fades move as they do on screen. Mode 2 times the whole
 // frame: update and draw.
-template <class Game> void DrawFrames(benchmark::State& state)
+template <class Game> void DrawFrames(benchmark::State& state, Game& game)
 {
     const bool live = state.range(0) != 0;
     const bool timeUpdate = state.range(0) == 2;
@@ -33,7 +33,6 @@ template <class Game> void DrawFrames(benchmark::State& state)
         state.SkipWithError(error.empty() ? SDL_GetError() : error.c_str());
         return;
     }
-    Game game;
     engine::Resources resources(FS_SOURCE_ASSETS);
     engine::Renderer renderer(target->Sdl(), resources);
     renderer.DrawFrame(game.GetEngine());
@@ -64,7 +63,8 @@ template <class Game> void DrawFrames(benchmark::State& state)
 
 void BM_ActivityDrawFrame(benchmark::State& state)
 {
-    DrawFrames<RunningActivity>(state);
+    RunningActivity game;
+    DrawFrames(state, game);
 }
 BENCHMARK(BM_ActivityDrawFrame)
     ->Arg(0)
@@ -73,15 +73,17 @@ BENCHMARK(BM_ActivityDrawFrame)
     ->ArgName("mode")
     ->Unit(benchmark::kMillisecond);
 
+// Both halves on an operation, or both on a bar.
 void BM_MatchDrawFrame(benchmark::State& state)
 {
-    DrawFrames<RunningMatch>(state);
+    RunningMatch game(static_cast<ActivityKind>(state.range(1)));
+    DrawFrames(state, game);
 }
 BENCHMARK(BM_MatchDrawFrame)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->ArgName("mode")
+    ->ArgsProduct({{0, 1, 2},
+                   {static_cast<int>(ActivityKind::SUMA_Y_RESTA),
+                    static_cast<int>(ActivityKind::REPRESENTA)}})
+    ->ArgNames({"mode", "kind"})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
