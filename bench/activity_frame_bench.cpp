@@ -1,5 +1,6 @@
 #include "allocation_counter.h"
 #include "running_activity.h"
+#include "running_match.h"
 
 #include "engine/log.h"
 #include "exercises/activity_generic_v2.h"
@@ -9,12 +10,10 @@
 
 namespace {
 
-// One frame of a running activity, logic only (no drawing): the cost that decides how fast a
-// headless run simulates game time. Reports heap allocations per frame in steady state. The
-// argument is the variant played on addition and subtraction: 0 typed, 1 multiple choice.
-void BM_ActivityUpdateFrame(benchmark::State& state)
+// One frame of a running activity (or match), logic only (no drawing): the cost that decides how
+// fast a headless run simulates game time. Reports heap allocations per frame in steady state.
+template <class Game> void UpdateFrames(benchmark::State& state, Game& game)
 {
-    RunningActivity game(ActivityKind::SUMA_Y_RESTA, static_cast<int>(state.range(0)));
     for (int i = 0; i < 120; ++i) {
         game.Frame();
     }
@@ -25,11 +24,27 @@ void BM_ActivityUpdateFrame(benchmark::State& state)
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(AllocationCounter::Count() - before) /
                            static_cast<double>(state.iterations()));
-    state.counters["game s/wall s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * RunningActivity::kDt,
-                           benchmark::Counter::kIsRate);
+    state.counters["game s/wall s"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * Game::kDt, benchmark::Counter::kIsRate);
+}
+
+// The argument is the variant played on addition and subtraction: 0 typed, 1 multiple choice.
+void BM_ActivityUpdateFrame(benchmark::State& state)
+{
+    RunningActivity game(ActivityKind::SUMA_Y_RESTA, static_cast<int>(state.range(0)));
+    UpdateFrames(state, game);
 }
 BENCHMARK(BM_ActivityUpdateFrame)->Arg(0)->Arg(1);
+
+// Both halves on a bar, or both on an operation.
+void BM_MatchUpdateFrame(benchmark::State& state)
+{
+    RunningMatch game(static_cast<ActivityKind>(state.range(0)));
+    UpdateFrames(state, game);
+}
+BENCHMARK(BM_MatchUpdateFrame)
+    ->Arg(static_cast<int>(ActivityKind::REPRESENTA))
+    ->Arg(static_cast<int>(ActivityKind::SUMA_Y_RESTA));
 
 // Drawing and showing a new exercise of each operation kind.
 void BM_ExerciseGeneration(benchmark::State& state)

@@ -1,10 +1,13 @@
 // What drawing the real screens costs on the headless software renderer at canvas size: the
 // scene "Actividad" as the game builds it, run until an exercise is on screen, then drawn frame
-// after frame; and the selector, still or scrolled by a finger. Compare with
-// FullScreenTextureCopy: a frame should cost no more than two full-screen copies, and once warm
-// it should create no texture and allocate nothing.
+// after frame; the same for a match of "1VS1", both halves and both keypads on screen, one of
+// them turned; and the selector, still or scrolled by a finger. Compare with
+// FullScreenTextureCopy: an activity frame should cost no more than two full-screen copies, a
+// match frame no more than one and a half activity frames, a scrolled selector no more than
+// twice the still one, and once warm none should create a texture or allocate.
 #include "allocation_counter.h"
 #include "running_activity.h"
+#include "running_match.h"
 #include "running_selector.h"
 #include "scroll_hand.h"
 #include "sdl_libraries.h"
@@ -23,7 +26,7 @@ namespace {
 // Mode 0 draws the same frame again and again. Mode 1 runs one game frame (untimed) before each
 // draw, so the timer, animations and fades move as they do on screen. Mode 2 times the whole
 // frame: update and draw.
-void BM_ActivityDrawFrame(benchmark::State& state)
+template <class Game> void DrawFrames(benchmark::State& state, Game& game)
 {
     const bool live = state.range(0) != 0;
     const bool timeUpdate = state.range(0) == 2;
@@ -33,7 +36,6 @@ void BM_ActivityDrawFrame(benchmark::State& state)
         state.SkipWithError(error.empty() ? SDL_GetError() : error.c_str());
         return;
     }
-    RunningActivity game;
     engine::Resources resources(FS_SOURCE_ASSETS);
     engine::Renderer renderer(target->Sdl(), resources);
     renderer.DrawFrame(game.GetEngine());
@@ -60,6 +62,12 @@ void BM_ActivityDrawFrame(benchmark::State& state)
     state.counters["allocs/frame"] = perFrame(static_cast<double>(drawAllocations));
     state.counters["modulated copies"] = renderer.ModulatedCopies();
     state.counters["warm textures"] = warmTextures;
+}
+
+void BM_ActivityDrawFrame(benchmark::State& state)
+{
+    RunningActivity game;
+    DrawFrames(state, game);
 }
 BENCHMARK(BM_ActivityDrawFrame)
     ->Arg(0)
@@ -113,6 +121,19 @@ BENCHMARK(BM_SelectorFrame)
     ->Arg(static_cast<int>(Hand::Dragging))
     ->Arg(static_cast<int>(Hand::Flicking))
     ->ArgName("hand")
+    ->Unit(benchmark::kMillisecond);
+
+// Both halves on an operation, or both on a bar.
+void BM_MatchDrawFrame(benchmark::State& state)
+{
+    RunningMatch game(static_cast<ActivityKind>(state.range(1)));
+    DrawFrames(state, game);
+}
+BENCHMARK(BM_MatchDrawFrame)
+    ->ArgsProduct({{0, 1, 2},
+                   {static_cast<int>(ActivityKind::SUMA_Y_RESTA),
+                    static_cast<int>(ActivityKind::REPRESENTA)}})
+    ->ArgNames({"mode", "kind"})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -41,10 +41,12 @@ void FullScreenTextureCopy(benchmark::State& state)
 BENCHMARK(FullScreenTextureCopy)->Unit(benchmark::kMillisecond);
 
 // 60 rounded keys of 160 px in a grid and 20 labels over them; with `changing` set, every label
-// shows a new number each frame (a countdown everywhere at once).
+// shows a new number each frame (a countdown everywhere at once); with `turned` set, all of it is
+// turned upside down, as the far side of a two-player screen is.
 void BusyFrame(benchmark::State& state)
 {
     const bool changing = state.range(0) != 0;
+    const bool turned = state.range(1) != 0;
     StartFonts();
     std::string error;
     auto target = engine::OffscreenTarget::Create(error);
@@ -53,8 +55,11 @@ void BusyFrame(benchmark::State& state)
     engine::Engine engine;
     std::vector<engine::TextLabel*> labels;
     engine.RegisterScene("Busy", [&](engine::Scene& scene) {
+        engine::GameObject* root = scene.CreateObject("root");
+        root->Transform().Stretch();
+        root->Transform().rotationZ = turned ? 180 : 0;
         for (int i = 0; i < 60; ++i) {
-            engine::GameObject* key = scene.CreateObject("key" + std::to_string(i));
+            engine::GameObject* key = root->AddChild("key" + std::to_string(i));
             key->Transform().Place({0, 0}, {20.0f + (i % 6) * 175.0f, 40.0f + (i / 6) * 185.0f},
                                    {160, 160});
             auto* image = key->AddComponent<engine::Image>();
@@ -63,7 +68,7 @@ void BusyFrame(benchmark::State& state)
             image->color = engine::Color::FromRgb(0x40A0F0, 0.9f);
         }
         for (int i = 0; i < 20; ++i) {
-            engine::GameObject* object = scene.CreateObject("label" + std::to_string(i));
+            engine::GameObject* object = root->AddChild("label" + std::to_string(i));
             object->Transform().Place({0, 0}, {40.0f + (i % 2) * 520.0f, 40.0f + (i / 2) * 185.0f},
                                       {480, 120});
             auto* label = object->AddComponent<engine::TextLabel>();
@@ -91,6 +96,11 @@ void BusyFrame(benchmark::State& state)
     }
     state.counters["textures"] = renderer.TexturesCreated();
 }
-BENCHMARK(BusyFrame)->Arg(0)->Arg(1)->ArgName("changingText")->Unit(benchmark::kMillisecond);
+BENCHMARK(BusyFrame)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->ArgNames({"changingText", "turned"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

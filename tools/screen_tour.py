@@ -3,9 +3,11 @@
 child meets: the main menu with its settings, credits and language panels, the activity selector
 in one- and two-player mode scrolled to the top and to the bottom, and in an activity the intro,
 each kind's tutorial, the exercise, the right-answer and combo messages, the end display (a new
-best, a score, nothing scored) and the review prompt over the selector; and for the
-multiple-choice variant of each kind its tutorial, the exercise, and the options lit after a
-right and after a wrong choice.
+best, a score, nothing scored) and the review prompt over the selector; for the multiple-choice
+variant of each kind its tutorial, the exercise, and the options lit after a right and after a
+wrong choice; and of a two-player match: the countdown, the race with a wrong answer marked and a
+skip used, and the winner display (player 1 winning in the first language, player 2 in the
+others).
 
     tools/screen_tour.py [--out DIR] [--only menu|selector|activity] [LANG ...]
                                                                    (default: en fr ru cs)
@@ -62,23 +64,27 @@ class Game:
         self.send(f"at {at:.3f} screenshot {path}")
         self.wait_for(path)
 
-    def read(self, at):
-        """The paths of the active objects and the texts of the active labels, by path."""
+    def objects(self, at):
         path = self.data_dir / f"dump{self.dumps}.json"
         self.dumps += 1
         self.send(f"at {at:.3f} dump {path}")
         self.wait_for(path)
-        active, shown = set(), {}
+        shown = {}
         for line in path.read_text(encoding="utf-8").splitlines():
             try:
                 entry = json.loads(line.rstrip(","))
             except json.JSONDecodeError:
                 continue
-            if isinstance(entry, dict) and entry.get("active"):
-                active.add(entry["path"])
-                if "text" in entry:
-                    shown[entry["path"]] = entry["text"]
-        return active, shown
+            if isinstance(entry, dict) and "path" in entry:
+                shown[entry["path"]] = entry
+        return shown
+
+    def read(self, at):
+        """The paths of the active objects and the texts of the active labels, by path."""
+        objects = self.objects(at)
+        active = {path for path, entry in objects.items() if entry.get("active")}
+        return active, {path: entry["text"] for path, entry in objects.items()
+                        if path in active and "text" in entry}
 
     def labels(self, at):
         return self.read(at)[1]
@@ -254,10 +260,87 @@ def tour_messages_and_end(game, prefix):
     game.screenshot(second_end + 4, pathlib.Path(f"{prefix}-review.png"))
 
 
+def solve_match(objects, half):
+    """The answer to what the half shows: a bar, or two fractions and a sign."""
+    def active(path):
+        return objects.get(half + path, {}).get("active", False)
+    if active("activity_representa"):
+        parts = [path for path in objects if path.startswith(half + "activity_representa/fractionBar/division")
+                 and path.count("/") == 3 and objects[path]["active"]]
+        filled = [path for path in parts if objects[path + "/fill"]["active"]]
+        return len(filled), len(parts)
+    def value(path):
+        return int(objects[half + "activity_operacion/" + path]["text"])
+    a, b = value("frac1/numerador"), value("frac1/denominador")
+    c, d = value("frac2/numerador"), value("frac2/denominador")
+    sign = objects[half + "activity_operacion/signo"]["text"]
+    top, bottom = {"+": (a * d + c * b, b * d), "\u2212": (a * d - c * b, b * d),
+                   "\u00d7": (a * c, b * d), "\u00f7": (a * d, b * c)}[sign]
+    common = math.gcd(top, bottom)
+    return top // common, bottom // common
+
+
+class Touches:
+    """Both children's fingers: each step touches one key per player, in the same frames."""
+
+    def __init__(self, game, t):
+        self.game, self.t = game, t
+
+    def answer_steps(self, half, fraction):
+        steps = []
+        for box, number in (("numeradorUser", fraction[0]), ("denominadorUser", fraction[1])):
+            steps += [f"{half}{box}/background", f"{half}keypad/buttonErase"]
+            steps += [f"{half}keypad/button{digit}" for digit in str(number)]
+        steps.append(f"{half}keypad/buttonCheck")
+        return steps
+
+    def play(self, objects, one, two):
+        for i in range(max(len(one), len(two))):
+            for finger, steps in ((1, one), (2, two)):
+                if i < len(steps):
+                    x, y, w, h = objects[steps[i]]["rect"]
+                    where = f"{finger} {x + w / 2:.1f} {y + h / 2:.1f}"
+                    self.game.send(f"at {self.t:.3f} touch down {where}")
+                    self.game.send(f"at {self.t + 0.05:.3f} touch up {where}")
+            self.t += 0.1
+        self.t += 0.2
+
+
+def tour_match(out, lang, work, player_one_wins):
+    game = Game(work / f"{lang}-match", ["--seed", "4", "--scene", "1VS1", "--lang", lang,
+                                         "--match-kinds", "REPRESENTA,SUMA_Y_RESTA,MULTIPLICA"])
+    prefix = out / f"{lang}-match"
+    game.screenshot(2.3, pathlib.Path(f"{prefix}-countdown.png"))
+    touches = Touches(game, 5.3)
+    # Two rounds each, player 2 with a wrong answer left marked and a skip on the first bar.
+    for wrong in (False, True):
+        shown = game.objects(touches.t)
+        two = solve_match(shown, "player2/")
+        if wrong:
+            two = (two[0] + 1, two[1])
+        steps_two = touches.answer_steps("player2/", two)
+        if not wrong:
+            steps_two = ["player2/skips/buttonSkip"]
+        touches.play(shown, touches.answer_steps("player1/", solve_match(shown, "player1/")),
+                     steps_two)
+    game.screenshot(touches.t + 0.2, pathlib.Path(f"{prefix}-race.png"))
+    touches.t += 0.3
+    winner = "player1/" if player_one_wins else "player2/"
+    for _ in range(6):
+        shown = game.objects(touches.t)
+        if shown["endOfActivity/winner"]["active"]:
+            break
+        steps = touches.answer_steps(winner, solve_match(shown, winner))
+        touches.play(shown, steps if player_one_wins else [], [] if player_one_wins else steps)
+    game.screenshot(touches.t + 1, pathlib.Path(f"{prefix}-winner.png"))
+    game.send(f"at {touches.t + 1.1:.3f} quit")
+    return game.finish()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=str(ROOT / "build" / "screens"))
-    parser.add_argument("--only", choices=["menu", "selector", "activity"],
+    parser.add_argument("--only", choices=["menu", "selector", "activity", "match"],
                         help="tour one part alone")
     parser.add_argument("languages", nargs="*", default=["en", "fr", "ru", "cs"])
     options = parser.parse_args()
@@ -267,7 +350,7 @@ def main():
     out.mkdir(parents=True, exist_ok=True)
     failures = 0
     with tempfile.TemporaryDirectory(prefix="fraction-sprint-tour-") as work:
-        for lang in options.languages:
+        for index, lang in enumerate(options.languages):
             runs = []
             if options.only in (None, "menu"):
                 runs.append(("menu", tour_menu, None))
@@ -276,6 +359,8 @@ def main():
             if options.only in (None, "activity"):
                 runs += [(kind, tour_kind, kind) for kind in KINDS]
                 runs += [(f"{kind} variant 2", tour_choice, kind) for kind in KINDS]
+            if options.only in (None, "match"):
+                runs.append(("match", tour_match, index == 0))
             for name, tour, what in runs:
                 code = tour(out, lang, pathlib.Path(work)) if what is None else tour(
                     out, lang, what, pathlib.Path(work))

@@ -21,6 +21,7 @@
 #include "exercises/activity_simplifica.h"
 #include "exercises/activity_simplifica_v2.h"
 #include "exercises/bar_divisions_manager.h"
+#include "exercises/exercise_widgets.h"
 #include "exercises/fraccion_modelo.h"
 #include "exercises/game_status.h"
 #include "exercises/game_tuning.h"
@@ -187,52 +188,6 @@ private:
         manager->titleAnimPlayer = slide;
     }
 
-    FraccionModelo* Fraction(GameObject* parent, const char* name, float x)
-    {
-        // The bar is centred 190 down the fraction.
-        GameObject* object = Box(parent, name, {x, kFractionBarY - 190, 200, 380});
-        auto* fraction = object->AddComponent<FraccionModelo>();
-        fraction->numerador =
-            Label(Box(object, "numerador", {0, 0, 200, 170}), "?", kBold, 130, kInk);
-        Shape(Box(object, "bar", {10, 182, 180, 16}), engine::ImageShape::RoundedRectangle, kInk,
-              8);
-        fraction->denominador =
-            Label(Box(object, "denominador", {0, 210, 200, 170}), "?", kBold, 130, kInk);
-        return fraction;
-    }
-
-    // An operation sign centred on the fraction bars at `barY` of the parent, drawn whole at
-    // `size`: Andika's minus is the plus's crossbar, so unshrunk the two have one length and
-    // weight. An outline in the sign's own colour makes the strokes half as heavy again as the
-    // bars, so a minus in line with them reads as a sign, not as one more bar. Andika's line is
-    // 3300/2048 of the size tall, and its maths signs are centred 1770/2048 of the size below
-    // the line's top.
-    static engine::TextLabel* Sign(GameObject* parent, const char* name, float x, float width,
-                                   float barY, const std::string& sign, int size)
-    {
-        const float em = static_cast<float>(size) / 2048;
-        GameObject* box = Box(parent, name, {x, barY - 1770 * em, width, 3300 * em});
-        engine::TextLabel* label = Styled(box, sign, size, kBlue, kBlue, size / 60);
-        label->shrinkToFit = false;
-        return label;
-    }
-
-    NumberSelection* AnswerBox(GameObject* parent, const char* name, float y)
-    {
-        GameObject* object = Box(parent, name, {0, y, 250, 170});
-        auto* box = object->AddComponent<NumberSelection>();
-        box->nonSelected = Color::FromRgb(0xDCE4F0);
-        box->background = Shape(Box(object, "background", {0, 0, 250, 170}),
-                                engine::ImageShape::RoundedRectangle, kWhite, 28);
-        engine::Image* border = Shape(Box(object, "border", {0, 0, 250, 170}),
-                                      engine::ImageShape::RoundedOutline, box->nonSelected, 28);
-        border->outlineWidth = 8;
-        border->raycastTarget = false;
-        box->border = border;
-        box->number = Label(Box(object, "number", {0, 0, 250, 170}), "", kBold, 120, kInk);
-        return box;
-    }
-
     // The activity's object on the exercise card, hidden until the controller picks it.
     GameObject* ActivityObject(GameObject* root, const char* name)
     {
@@ -246,10 +201,10 @@ private:
     {
         Label(Box(activityObject, "equals", {x - 140, 170, 120, 180}), "=", kBold, 120, kInk);
         GameObject* answer = Box(activityObject, "answer", {x, 60, 250, 420});
-        activity.numeradorUser = AnswerBox(answer, "numeradorUser", 0);
+        activity.numeradorUser = ExerciseWidgets::AnswerBox(answer, "numeradorUser", {0, 0});
         Shape(Box(answer, "bar", {10, 201, 230, 18}), engine::ImageShape::RoundedRectangle, kInk,
               9);
-        activity.denominadorUser = AnswerBox(answer, "denominadorUser", 250);
+        activity.denominadorUser = ExerciseWidgets::AnswerBox(answer, "denominadorUser", {0, 250});
         activities.push_back(&activity);
     }
 
@@ -257,9 +212,9 @@ private:
     {
         GameObject* object = ActivityObject(root, "activity_operacion");
         auto* activity = object->AddComponent<ActivityOperacion>();
-        activity->frac1 = Fraction(object, "frac1", 70);
-        activity->signo = Sign(object, "signo", 270, 120, kFractionBarY, "+", 180);
-        activity->frac2 = Fraction(object, "frac2", 390);
+        activity->frac1 = ExerciseWidgets::Fraction(object, "frac1", 70, kFractionBarY);
+        activity->signo = ExerciseWidgets::Sign(object, "signo", 270, 120, kFractionBarY, "+", 180);
+        activity->frac2 = ExerciseWidgets::Fraction(object, "frac2", 390, kFractionBarY);
         AnswerColumn(object, *activity, 730);
         manager->activity_operacion = activity;
     }
@@ -271,44 +226,17 @@ private:
     {
         GameObject* object = ActivityObject(root, name);
         auto* activity = object->AddComponent<Activity>();
-        activity->*fraction = Fraction(object, fractionName, 215);
+        activity->*fraction = ExerciseWidgets::Fraction(object, fractionName, 215, kFractionBarY);
         AnswerColumn(object, *activity, 615);
         return activity;
-    }
-
-    // Divisions read apart at a glance: a white part with a dark rim, a filled one dark blue with
-    // a dotted pattern, so the count does not rest on hue alone.
-    BarDivisionsManager* Bar(GameObject* parent, Rect rect, int divisions)
-    {
-        GameObject* object = Box(parent, "fractionBar", rect);
-        object->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 8;
-        auto* bar = object->AddComponent<BarDivisionsManager>();
-        for (int i = 1; i <= divisions; ++i) {
-            GameObject* division =
-                Box(object, ("division" + std::to_string(i)).c_str(),
-                    {0, 0, rect.width / static_cast<float>(divisions), rect.height});
-            Shape(division, engine::ImageShape::RoundedRectangle, kWhite, 14)->raycastTarget =
-                false;
-            GameObject* fill = division->AddChild("fill");
-            fill->Transform().Stretch(5, 5, 5, 5);
-            engine::Image* fillImage = Sprite(fill, Art("bar_fill.svg"));
-            fillImage->preserveAspect = false;
-            fillImage->raycastTarget = false;
-            GameObject* rim = division->AddChild("rim");
-            rim->Transform().Stretch();
-            engine::Image* rimImage = Shape(rim, engine::ImageShape::RoundedOutline, kInk, 14);
-            rimImage->outlineWidth = 5;
-            rimImage->raycastTarget = false;
-            bar->children.push_back(division);
-        }
-        return bar;
     }
 
     void BuildRepresentation(GameObject* root)
     {
         GameObject* object = ActivityObject(root, "activity_representa");
         auto* activity = object->AddComponent<ActivityRepresenta>();
-        activity->fractionBar = Bar(object, {70, 180, 520, 180}, ActividadScene::kBarDivisions);
+        activity->fractionBar =
+            ExerciseWidgets::Bar(object, {70, 180, 520, 180}, ActividadScene::kBarDivisions);
         AnswerColumn(object, *activity, 760);
         manager->activity_representa = activity;
     }
@@ -350,28 +278,29 @@ private:
     {
         auto* operation = ChoiceActivity<ActivityOperacionV2>(root, "activity_operacionV2");
         GameObject* object = &operation->Owner();
-        operation->frac1 = Fraction(object, "frac1", 150);
+        operation->frac1 = ExerciseWidgets::Fraction(object, "frac1", 150, kFractionBarY);
         operation->signo =
-            Label(Box(object, "signo", {350, 170, 120, 180}), "+", kBold, 150, kBlue);
-        operation->frac2 = Fraction(object, "frac2", 470);
+            ExerciseWidgets::Sign(object, "signo", 350, 120, kFractionBarY, "+", 180);
+        operation->frac2 = ExerciseWidgets::Fraction(object, "frac2", 470, kFractionBarY);
         AskMark(object, 690);
         manager->activity_operacionV2 = operation;
 
         auto* simplify = ChoiceActivity<ActivitySimplificaV2>(root, "activity_simplificaV2");
-        simplify->frac = Fraction(&simplify->Owner(), "frac", 300);
+        simplify->frac = ExerciseWidgets::Fraction(&simplify->Owner(), "frac", 300, kFractionBarY);
         AskMark(&simplify->Owner(), 520);
         manager->activity_simplificaV2 = simplify;
 
         // Named as on the typed screen, so a script reads both variants of the kind alike.
         auto* equivalent = ChoiceActivity<ActivityFraccionesEquivalentesV2>(
             root, "activity_fracciones_equivalentesV2");
-        equivalent->frac = Fraction(&equivalent->Owner(), "fraction", 300);
+        equivalent->frac =
+            ExerciseWidgets::Fraction(&equivalent->Owner(), "fraction", 300, kFractionBarY);
         AskMark(&equivalent->Owner(), 520);
         manager->activity_fracciones_equivalentesV2 = equivalent;
 
         auto* represent = ChoiceActivity<ActivityRepresentaV2>(root, "activity_representaV2");
-        represent->bar =
-            Bar(&represent->Owner(), {100, 180, 620, 180}, ActividadScene::kBarDivisions);
+        represent->bar = ExerciseWidgets::Bar(&represent->Owner(), {100, 180, 620, 180},
+                                              ActividadScene::kBarDivisions);
         AskMark(&represent->Owner(), 740);
         manager->activity_representaV2 = represent;
     }
@@ -464,23 +393,14 @@ private:
 
     ButtonAnimated* Key(GameObject* keypad, int digit, Rect rect, KeyboardAlternativeInput& bridge)
     {
-        const bool isDigit = digit >= 0;
-        const std::string name = isDigit       ? "button" + std::to_string(digit)
-                                 : digit == -1 ? "buttonErase"
-                                               : "buttonCheck";
-        GameObject* object = Box(keypad, name.c_str(), rect);
-        Sprite(object, Art(isDigit       ? "key_digit.svg"
-                           : digit == -1 ? "key_erase.svg"
-                                         : "key_check.svg"));
-        if (isDigit) {
-            Label(Box(object, "digit", {0, 0, 200, 144}), std::to_string(digit), kBold, 96, kInk);
-        }
+        const KeypadInputs input = digit >= 0    ? static_cast<KeypadInputs>(digit)
+                                   : digit == -1 ? KeypadInputs::BORRAR
+                                                 : KeypadInputs::OK;
+        GameObject* object = ExerciseWidgets::Key(keypad, input, rect);
         auto* key = object->AddComponent<KeyboardActivityButton>();
-        key->key = isDigit       ? static_cast<KeypadInputs>(digit)
-                   : digit == -1 ? KeypadInputs::BORRAR
-                                 : KeypadInputs::OK;
+        key->key = input;
         ButtonAnimated* button = Button(object, [key] { key->B_KeyPressed(); });
-        if (isDigit) {
+        if (digit >= 0) {
             bridge.SetDigitButton(digit, button);
         }
         else if (digit == -1) {
@@ -683,7 +603,7 @@ private:
         }
         else {
             DemoFraction(exercise, "frac1", 40, spec.a, spec.b);
-            Sign(exercise, "sign", 150, 90, kDemoFractionBarY, spec.sign, 130);
+            ExerciseWidgets::Sign(exercise, "sign", 150, 90, kDemoFractionBarY, spec.sign, 130);
             DemoFraction(exercise, "frac2", 240, spec.c, spec.d);
         }
         Label(Box(exercise, "equals", {350, 90, 70, 110}), "=", kBold, 90, kInk);

@@ -19,6 +19,7 @@
 #include "presentation/anim_rect_transform_position_player.h"
 #include "presentation/audio_manager.h"
 #include "presentation/curtains_manager.h"
+#include "presentation/skip_marks.h"
 #include "services/analytics_manager.h"
 
 #include <cstddef>
@@ -270,21 +271,7 @@ bool ActivityManager::IsInputBlocked() const
 
 void ActivityManager::UpdateSkipsUI()
 {
-    const int skipsLeft = gameStatusSO->currentSkipsLeft;
-    engine::Image* marks[] = {skipFill1, skipFill2, skipFill3};
-    for (engine::Image* mark : marks) {
-        mark->SetEnabled(true);
-    }
-    skipsCG->alpha = 1;
-    skipsCG->interactable = true;
-    const int shown = skipsLeft >= 0 && skipsLeft < 3 ? skipsLeft : 3;
-    for (int i = shown; i < 3; ++i) {
-        marks[i]->SetEnabled(false);
-    }
-    if (skipsLeft == 0) {
-        skipsCG->alpha = 0.1f;
-        skipsCG->interactable = false;
-    }
+    SkipMarks::Show(*skipsCG, {skipFill1, skipFill2, skipFill3}, gameStatusSO->currentSkipsLeft);
 }
 
 void ActivityManager::SubscribeEditableNumbersChannel(NumberSelection* ns)

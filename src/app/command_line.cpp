@@ -3,6 +3,7 @@
 #include "app/script_command.h"
 #include "engine/input.h"
 #include "exercises/activity_kind_names.h"
+#include "exercises/game_status.h"
 #include "localization/localization_manager.h"
 
 #include <algorithm>
@@ -65,6 +66,33 @@ std::optional<ActivityKind> KindFromAnyCase(std::string name)
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return ActivityKindFromName(name);
+}
+
+std::string MatchKindList()
+{
+    std::vector<std::string> names;
+    for (ActivityKind kind : GameStatus::kActivities1vs1) {
+        names.emplace_back(ActivityKindName(kind));
+    }
+    return Joined(names);
+}
+
+// Kinds of a two-player match separated by commas, each at most once; none when one is not.
+std::optional<std::vector<ActivityKind>> MatchKindsFrom(const std::string& list)
+{
+    std::vector<ActivityKind> kinds;
+    std::istringstream names(list);
+    for (std::string name; std::getline(names, name, ',');) {
+        const std::optional<ActivityKind> kind = KindFromAnyCase(name);
+        if (!kind ||
+            std::ranges::find(GameStatus::kActivities1vs1, *kind) ==
+                GameStatus::kActivities1vs1.end() ||
+            std::ranges::find(kinds, *kind) != kinds.end()) {
+            return std::nullopt;
+        }
+        kinds.push_back(*kind);
+    }
+    return kinds.empty() ? std::nullopt : std::optional(kinds);
 }
 
 // A switch takes no value; an option with a value names it in `operand`. `apply` stores the value
@@ -147,6 +175,18 @@ std::vector<Option> MakeOptions()
          "on/off toggle",
          [](CommandLine& o, const std::string&) -> Error {
              o.multiplayer = true;
+             return {};
+         }},
+        {"--match-kinds", "KIND,...",
+         "the kinds a two-player match (--scene 1VS1) draws from, in any case, kept for the "
+         "next runs (default: the ones kept; on a first run REPRESENTA): " +
+             MatchKindList(),
+         [](CommandLine& o, const std::string& value) -> Error {
+             const std::optional<std::vector<ActivityKind>> kinds = MatchKindsFrom(value);
+             if (!kinds) {
+                 return "some of " + MatchKindList() + ", each once, separated by commas";
+             }
+             o.matchKinds = *kinds;
              return {};
          }},
         {"--script", "FILE|-",
@@ -281,7 +321,8 @@ std::string CommandLine::Help()
     }
     help += Wrapped("  -h, --help", Words("print this help and exit"), kDescriptionColumn);
     help += "\n" + paragraph("Script commands, one a line; T in game seconds from the start, X Y "
-                             "on the 1080 x 1920 canvas, PATH an object path such as "
+                             "on the 1080 x 1920 canvas, ID a finger from 1 to 10 (the other "
+                             "commands are the mouse), PATH an object path such as "
                              "Keypad/button7, # starts a comment:");
     std::vector<std::string> forms = ScriptCommand::Forms();
     for (std::size_t i = 0; i + 1 < forms.size(); ++i) {

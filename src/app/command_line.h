@@ -27,6 +27,9 @@ struct CommandLine {
     int variant = 0;
     // Two-player mode, as the main menu's two-player entry sets it.
     bool multiplayer = false;
+    // The kinds of a two-player match, stored for the next runs as the selector stores them;
+    // empty keeps the stored ones.
+    std::vector<ActivityKind> matchKinds;
     std::string scriptPath;
     std::optional<double> seconds;
     std::string logPath;

@@ -33,6 +33,7 @@
 #include <SDL.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -274,6 +275,12 @@ bool GameApp::StartFirstScene()
     status.activity_selected = &tuning->activities[static_cast<std::size_t>(options.kind)];
     status.variant_selected = options.variant;
     status.multiplayerMode = options.multiplayer;
+    if (!options.matchKinds.empty()) {
+        for (ActivityKind kind : GameStatus::kActivities1vs1) {
+            DataManager::SetActivityActiveFor1vs1(
+                kind, std::ranges::find(options.matchKinds, kind) != options.matchKinds.end());
+        }
+    }
     engine->LoadSceneNow(options.scene);
     return true;
 }

@@ -13,6 +13,7 @@
 #include "presentation/curtains_manager.h"
 #include "presentation/ui_builder.h"
 #include "services/ask_review_manager.h"
+#include "versus/versus_scene.h"
 
 #include <algorithm>
 #include <array>
@@ -147,13 +148,17 @@ void GameScenes::Register(engine::Engine& engine, const GameTuning& tuning, Game
     const ActivitySelectorScene selector(tuning, status);
     engine.RegisterScene(ActivitySelectorScene::kName,
                          [selector](engine::Scene& scene) { selector.Build(scene); });
+    const VersusScene versus(tuning, status);
+    engine.RegisterScene(VersusScene::kName,
+                         [versus](engine::Scene& scene) { versus.Build(scene); });
 }
 
 std::vector<std::string> GameScenes::RequiredAssets()
 {
     std::vector<std::string> assets = MenuScene::RequiredAssets();
     for (const std::vector<std::string>& scene :
-         {ActividadScene::RequiredAssets(), ActivitySelectorScene::RequiredAssets()}) {
+         {ActividadScene::RequiredAssets(), ActivitySelectorScene::RequiredAssets(),
+          VersusScene::RequiredAssets()}) {
         for (const std::string& asset : scene) {
             if (std::find(assets.begin(), assets.end(), asset) == assets.end()) {
                 assets.push_back(asset);

@@ -17,7 +17,8 @@ bool ToNumber(const std::string& text, double& value)
 }
 
 struct VerbShape {
-    const char* name;
+    // One word, or two for the touch commands.
+    std::string_view name;
     ScriptCommand::Verb verb;
     // One word per argument, as the help shows them.
     std::string_view arguments;
@@ -28,6 +29,9 @@ constexpr VerbShape kVerbs[] = {
     {"down", ScriptCommand::Verb::Down, "X Y"},
     {"up", ScriptCommand::Verb::Up, "X Y"},
     {"drag", ScriptCommand::Verb::Drag, "X0 Y0 X1 Y1 DURATION"},
+    {"touch down", ScriptCommand::Verb::TouchDown, "ID X Y"},
+    {"touch move", ScriptCommand::Verb::TouchMove, "ID X Y"},
+    {"touch up", ScriptCommand::Verb::TouchUp, "ID X Y"},
     {"tapobj", ScriptCommand::Verb::TapObj, "PATH"},
     {"key", ScriptCommand::Verb::Key, "NAME"},
     {"keydown", ScriptCommand::Verb::KeyDown, "NAME"},
@@ -37,11 +41,35 @@ constexpr VerbShape kVerbs[] = {
     {"quit", ScriptCommand::Verb::Quit, ""},
 };
 
+std::size_t WordCount(std::string_view text)
+{
+    return text.empty() ? 0 : static_cast<std::size_t>(std::ranges::count(text, ' ')) + 1;
+}
+
 std::size_t ArgumentCount(const VerbShape& shape)
 {
-    return shape.arguments.empty()
-               ? 0
-               : static_cast<std::size_t>(std::ranges::count(shape.arguments, ' ')) + 1;
+    return WordCount(shape.arguments);
+}
+
+// Whether the words from `first` on begin with the verb's name.
+bool Names(const VerbShape& shape, const std::vector<std::string>& words, std::size_t first)
+{
+    std::string written;
+    for (std::size_t i = first; i < first + WordCount(shape.name) && i < words.size(); ++i) {
+        written += (written.empty() ? "" : " ") + words[i];
+    }
+    return written == shape.name;
+}
+
+bool IsTouch(ScriptCommand::Verb verb)
+{
+    using Verb = ScriptCommand::Verb;
+    return verb == Verb::TouchDown || verb == Verb::TouchMove || verb == Verb::TouchUp;
+}
+
+bool IsFinger(double value)
+{
+    return value == std::floor(value) && value >= 1 && value <= ScriptCommand::kMaxFinger;
 }
 
 std::string VerbNames()
@@ -89,7 +117,7 @@ std::variant<ScriptCommand, std::string> ScriptCommand::Parse(const std::string&
     }
     const VerbShape* shape = nullptr;
     for (const VerbShape& candidate : kVerbs) {
-        if (words[2] == candidate.name) {
+        if (Names(candidate, words, 2)) {
             shape = &candidate;
         }
     }
@@ -97,21 +125,34 @@ std::variant<ScriptCommand, std::string> ScriptCommand::Parse(const std::string&
         return where + "unknown command '" + words[2] + "' (commands: " + VerbNames() + ")";
     }
     command.verb = shape->verb;
-    const std::vector<std::string> args(words.begin() + 3, words.end());
+    const std::string name(shape->name);
+    const std::vector<std::string> args(words.begin() + 2 + WordCount(shape->name), words.end());
     if (args.size() != ArgumentCount(*shape)) {
-        return where + "'" + words[2] + "' takes " + std::to_string(ArgumentCount(*shape)) +
+        return where + "'" + name + "' takes " + std::to_string(ArgumentCount(*shape)) +
                " argument(s), got " + std::to_string(args.size());
     }
     switch (command.verb) {
     case Verb::Tap:
     case Verb::Down:
     case Verb::Up:
-    case Verb::Drag: {
+    case Verb::Drag:
+    case Verb::TouchDown:
+    case Verb::TouchMove:
+    case Verb::TouchUp: {
         double numbers[5] = {};
         for (std::size_t i = 0; i < args.size(); ++i) {
             if (!ToNumber(args[i], numbers[i])) {
                 return where + "'" + args[i] + "' is not a number";
             }
+        }
+        if (IsTouch(command.verb)) {
+            if (!IsFinger(numbers[0])) {
+                return where + "the finger '" + args[0] + "' is not a whole number from 1 to " +
+                       std::to_string(kMaxFinger);
+            }
+            command.finger = static_cast<engine::PointerId>(numbers[0]);
+            command.from = {static_cast<float>(numbers[1]), static_cast<float>(numbers[2])};
+            break;
         }
         command.from = {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
         command.to = {static_cast<float>(numbers[2]), static_cast<float>(numbers[3])};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/input.h"
+#include "engine/pointer_id.h"
 #include "engine/vec.h"
 
 #include <string>
@@ -9,12 +10,30 @@
 #include <vector>
 
 struct ScriptCommand {
-    enum class Verb { Tap, Down, Up, Drag, TapObj, Key, KeyDown, KeyUp, Screenshot, Dump, Quit };
+    enum class Verb {
+        Tap,
+        Down,
+        Up,
+        Drag,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TapObj,
+        Key,
+        KeyDown,
+        KeyUp,
+        Screenshot,
+        Dump,
+        Quit
+    };
+    // Fingers of the touch commands are numbered from 1; the other pointer commands are the mouse.
+    static constexpr int kMaxFinger = 10;
 
     double time = 0;
     Verb verb = Verb::Quit;
     engine::Vector2 from;
     engine::Vector2 to;
+    engine::PointerId finger = engine::kMousePointer;
     double duration = 0;
     engine::KeyCode key = engine::KeyCode::Return;
     std::string argument;

@@ -139,6 +139,15 @@ ScriptPlayer::Status ScriptPlayer::Execute(const ScriptCommand& command, engine:
         Input::QueuePointer(PointerAction::Down, command.from);
         drags.push_back({command.from, command.to, command.time, command.duration});
         break;
+    case Verb::TouchDown:
+        Input::QueuePointer(PointerAction::Down, command.from, command.finger);
+        break;
+    case Verb::TouchMove:
+        Input::QueuePointer(PointerAction::Move, command.from, command.finger);
+        break;
+    case Verb::TouchUp:
+        Input::QueuePointer(PointerAction::Up, command.from, command.finger);
+        break;
     case Verb::TapObj: {
         engine::GameObject* object = engine.Find(command.argument);
         if (!object) {

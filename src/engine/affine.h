@@ -60,8 +60,17 @@ struct Affine {
 
     static Affine Translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
     static Affine Scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
+    // Quarter turns are exact, so a subtree turned upside down keeps a matrix without rotation
+    // terms and draws with plain copies.
     static Affine Rotate(float degrees)
     {
+        const float quarters = degrees / 90.0f;
+        if (quarters == std::floor(quarters) && std::abs(quarters) < 1e6f) {
+            constexpr float kCos[] = {1, 0, -1, 0};
+            constexpr float kSin[] = {0, 1, 0, -1};
+            const int turn = ((static_cast<int>(quarters) % 4) + 4) % 4;
+            return {kCos[turn], kSin[turn], -kSin[turn], kCos[turn], 0, 0};
+        }
         float r = degrees * 0.017453292519943295f;
         float cs = std::cos(r), sn = std::sin(r);
         return {cs, sn, -sn, cs, 0, 0};

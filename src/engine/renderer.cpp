@@ -69,6 +69,14 @@ float SnapLength(float length, int texels, float pixelScale)
     return std::abs(length * pixelScale - exact) <= 1.0f ? exact / pixelScale : length;
 }
 
+// Turned by 180 degrees and not otherwise: a side of the screen facing the other way. Such a
+// matrix maps rectangles onto rectangles, so a half-turned texture is copied over the mapped
+// box as plainly as an upright one.
+bool IsHalfTurn(const Affine& world)
+{
+    return !world.HasRotation() && world.a < 0 && world.d < 0;
+}
+
 unsigned NextRendererId()
 {
     static unsigned counter = 0;
@@ -136,7 +144,7 @@ void Renderer::Draw(TintedTexture& picture, const Affine& world, const Rect& rec
     if (picture.Empty() || opacity == 0 || OffCanvas(world, rect)) {
         return;
     }
-    const TintedTexture::Choice choice = picture.For(*this, colour);
+    const TintedTexture::Choice choice = picture.For(*this, colour, IsHalfTurn(world));
     if (!choice.texture) {
         return;
     }
@@ -160,6 +168,15 @@ void Renderer::Copy(SDL_Texture* texture, const Affine& world, const Rect& rect,
         SDL_RenderCopyF(renderer, texture, nullptr, &target);
         return;
     }
+    if (IsHalfTurn(world)) {
+        const float scale = PixelScale();
+        const Rect box = world.Bounds(rect);
+        const SDL_FRect target{SnapStart(box.x, scale), SnapStart(box.y, scale),
+                               SnapLength(box.width, texelWidth, scale),
+                               SnapLength(box.height, texelHeight, scale)};
+        SDL_RenderCopyF(renderer, texture, nullptr, &target);
+        return;
+    }
     const Vector2 centre = world.Apply(rect.Center());
     const float width = rect.width * world.ScaleX();
     const float height = rect.height * world.ScaleY();
@@ -176,7 +193,8 @@ void Renderer::FillRect(const Affine& world, const Rect& rect, Color tint, float
     if (opacity == 0 || OffCanvas(world, rect)) {
         return;
     }
-    if (world.HasRotation() || world.a <= 0 || world.d <= 0) {
+    const bool upright = !world.HasRotation() && world.a > 0 && world.d > 0;
+    if (!upright && !IsHalfTurn(world)) {
         // A flat white square stretches to any rectangle without losing its edges.
         if (TintedTexture* square = Shape(ImageShape::Rectangle, 8, 8, 0, 0)) {
             Draw(*square, world, rect, tint, alpha);
@@ -185,8 +203,14 @@ void Renderer::FillRect(const Affine& world, const Rect& rect, Color tint, float
     }
     SDL_SetRenderDrawBlendMode(renderer, opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), opacity);
-    const SDL_FRect target{world.a * rect.x + world.tx, world.d * rect.y + world.ty,
-                           world.a * rect.width, world.d * rect.height};
+    if (upright) {
+        const SDL_FRect target{world.a * rect.x + world.tx, world.d * rect.y + world.ty,
+                               world.a * rect.width, world.d * rect.height};
+        SDL_RenderFillRectF(renderer, &target);
+        return;
+    }
+    const Rect box = world.Bounds(rect);
+    const SDL_FRect target{box.x, box.y, box.width, box.height};
     SDL_RenderFillRectF(renderer, &target);
 }
 

@@ -49,7 +49,7 @@ public:
     // faded by `alpha`. Nothing is drawn when it is invisible or entirely off the canvas.
     void Draw(TintedTexture& picture, const Affine& world, const Rect& rect, Color tint,
               float alpha);
-    // An untextured rectangle: the cheapest thing to draw when it is not turned.
+    // An untextured rectangle: the cheapest thing to draw when it is upright or half turned.
     void FillRect(const Affine& world, const Rect& rect, Color tint, float alpha);
 
     // The SVG asset rasterised to fit pixelWidth x pixelHeight (its aspect kept, so one side may

@@ -2,6 +2,8 @@
 
 #include "engine/renderer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -36,6 +38,38 @@ SurfaceHandle Tinted(SDL_Surface* source, Uint32 colour)
     }
     SDL_UnlockSurface(tinted.get());
     return tinted;
+}
+
+// The pixels turned by 180 degrees: each row reversed, the rows in reverse order.
+SurfaceHandle HalfTurned(SDL_Surface* source)
+{
+    SurfaceHandle turned(
+        SDL_CreateRGBSurfaceWithFormat(0, source->w, source->h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!turned) {
+        return turned;
+    }
+    SDL_LockSurface(source);
+    SDL_LockSurface(turned.get());
+    for (int y = 0; y < source->h; ++y) {
+        const auto* from = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(source->pixels) + y * source->pitch);
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(turned->pixels) +
+                                             (source->h - 1 - y) * turned->pitch);
+        std::reverse_copy(from, from + source->w, to);
+    }
+    SDL_UnlockSurface(turned.get());
+    SDL_UnlockSurface(source);
+    return turned;
+}
+
+// The texture of `pixels` upright or half turned.
+TextureHandle TextureOf(Renderer& renderer, SDL_Surface* pixels, bool halfTurned)
+{
+    if (!halfTurned) {
+        return renderer.CreateTexture(pixels);
+    }
+    const SurfaceHandle turned = HalfTurned(pixels);
+    return turned ? renderer.CreateTexture(turned.get()) : nullptr;
 }
 
 SurfaceHandle Normalised(SurfaceHandle source)
@@ -79,45 +113,50 @@ void TintedTexture::DropPixelsIfRecoverable()
     }
 }
 
-TintedTexture::Choice TintedTexture::For(Renderer& renderer, SDL_Color colour)
+TintedTexture::Choice TintedTexture::For(Renderer& renderer, SDL_Color colour, bool halfTurned)
 {
     const Uint32 wanted = Packed(colour);
     if (Empty()) {
         return {};
     }
     if (wanted == 0xFFFFFFFF) {
-        return {Own(renderer), true};
+        return {Own(renderer, halfTurned), true};
     }
     for (int i = 0; i < bakedCount; ++i) {
         if (baked[i].colour == wanted) {
-            return {baked[i].texture.get(), true};
+            return {Bake(renderer, baked[i], halfTurned), true};
         }
     }
     if (bakedCount < kBakedColours) {
-        return {Bake(renderer, wanted), true};
+        Baked& slot = baked[bakedCount++];
+        slot.colour = wanted;
+        return {Bake(renderer, slot, halfTurned), true};
     }
-    return {Own(renderer), false};
+    return {Own(renderer, halfTurned), false};
 }
 
-SDL_Texture* TintedTexture::Own(Renderer& renderer)
+SDL_Texture* TintedTexture::Own(Renderer& renderer, bool halfTurned)
 {
-    if (!own && Pixels()) {
-        own = renderer.CreateTexture(pixels.get());
+    TextureHandle& texture = own[halfTurned ? 1 : 0];
+    if (!texture && Pixels()) {
+        texture = TextureOf(renderer, pixels.get(), halfTurned);
         DropPixelsIfRecoverable();
     }
-    return own.get();
+    return texture.get();
 }
 
-SDL_Texture* TintedTexture::Bake(Renderer& renderer, Uint32 colour)
+SDL_Texture* TintedTexture::Bake(Renderer& renderer, Baked& slot, bool halfTurned)
 {
-    Baked& slot = baked[bakedCount++];
-    slot.colour = colour;
-    if (SDL_Surface* source = Pixels()) {
-        const SurfaceHandle tinted = Tinted(source, colour);
-        slot.texture = tinted ? renderer.CreateTexture(tinted.get()) : nullptr;
+    const std::size_t side = halfTurned ? 1 : 0;
+    if (!slot.made[side]) {
+        slot.made[side] = true;
+        if (SDL_Surface* source = Pixels()) {
+            const SurfaceHandle tinted = Tinted(source, slot.colour);
+            slot.textures[side] = tinted ? TextureOf(renderer, tinted.get(), halfTurned) : nullptr;
+        }
+        DropPixelsIfRecoverable();
     }
-    DropPixelsIfRecoverable();
-    return slot.texture.get();
+    return slot.textures[side].get();
 }
 
 } // namespace engine

@@ -11,6 +11,11 @@
 // What it keeps: a picture that can be rasterised again (an SVG, a shape) drops its own pixels
 // once its textures are made and rasterises anew for a colour it has not met; at canvas size the
 // kept pixels would otherwise double the memory of every picture. Glyphs keep theirs.
+//
+// Upside down: a picture drawn half turned (a player's side of the screen facing the other way)
+// gets, for each colour, a second texture with its pixels turned, made the first time it is drawn
+// so. The software renderer then copies it as plainly as an upright one, where a turned copy would
+// rotate (and allocate) a surface on every draw.
 #pragma once
 
 #include "engine/sdl_handles.h"
@@ -48,16 +53,20 @@ public:
     int Height() const { return height; }
 
     // Textures are made through the renderer (so they are counted) the first time they are needed.
-    Choice For(Renderer& renderer, SDL_Color colour);
+    // `halfTurned` asks for the picture turned by 180 degrees.
+    Choice For(Renderer& renderer, SDL_Color colour, bool halfTurned = false);
 
 private:
+    // A texture of the picture in one colour, upright and half turned; each is made once (a
+    // failure stays empty instead of being retried on every draw).
     struct Baked {
         Uint32 colour = 0;
-        TextureHandle texture;
+        std::array<TextureHandle, 2> textures;
+        std::array<bool, 2> made{};
     };
 
-    SDL_Texture* Own(Renderer& renderer);
-    SDL_Texture* Bake(Renderer& renderer, Uint32 colour);
+    SDL_Texture* Own(Renderer& renderer, bool halfTurned);
+    SDL_Texture* Bake(Renderer& renderer, Baked& slot, bool halfTurned);
     SDL_Surface* Pixels();
     void DropPixelsIfRecoverable();
 
@@ -65,7 +74,8 @@ private:
     SurfaceHandle pixels;
     int width = 0;
     int height = 0;
-    TextureHandle own;
+    // Upright, half turned.
+    std::array<TextureHandle, 2> own;
     std::array<Baked, kBakedColours> baked;
     int bakedCount = 0;
 };

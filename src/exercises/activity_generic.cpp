@@ -179,7 +179,8 @@ engine::Routine ActivityGeneric::C_FalloAnim(std::optional<bool> num, std::optio
     activity_manager->SetInputBlockerStatus(false);
 }
 
-int ActivityGeneric::GetRandomNonRepeat(int min, const std::vector<int>& nonRepeat, int max)
+int ActivityGeneric::GetRandomNonRepeat(int min, const std::vector<int>& nonRepeat, int max,
+                                        GapEnd end)
 {
     if (nonRepeat.empty()) {
         return engine::Random::Range(min, max);
@@ -200,5 +201,6 @@ int ActivityGeneric::GetRandomNonRepeat(int min, const std::vector<int>& nonRepe
     }
     const auto gap = static_cast<std::size_t>(
         engine::Random::RangeInclusive(0, static_cast<int>(bounds.size()) - 2));
-    return engine::Random::RangeInclusive(bounds[gap] + 1, bounds[gap + 1]);
+    return end == GapEnd::Drawn ? engine::Random::RangeInclusive(bounds[gap] + 1, bounds[gap + 1])
+                                : engine::Random::Range(bounds[gap] + 1, bounds[gap + 1]);
 }

@@ -55,11 +55,15 @@ public:
     virtual void Incorrect(std::optional<bool> num, std::optional<bool> denom) = 0;
     virtual engine::Routine C_FalloAnim(std::optional<bool> num, std::optional<bool> denom);
 
+    // Whether the upper end of a gap (a listed value, or max) can be drawn: the single-player
+    // draws take it, the two-player generators keep it out unless the gap holds nothing else.
+    enum class GapEnd { Drawn, Excluded };
     // A draw from [min, max] that avoids the ascending values of nonRepeat by choosing one of
     // the gaps between them first, each gap equally likely whatever its width; the upper end of
-    // a gap can itself be drawn. An empty list draws from [min, max). -1 when the list does not
-    // fit the range.
-    static int GetRandomNonRepeat(int min, const std::vector<int>& nonRepeat, int max);
+    // a gap can itself be drawn, unless `end` keeps it out. An empty list draws from [min, max).
+    // -1 when the list does not fit the range.
+    static int GetRandomNonRepeat(int min, const std::vector<int>& nonRepeat, int max,
+                                  GapEnd end = GapEnd::Drawn);
 
     void SetMaxTime();
     engine::Routine TimerLoop();

@@ -4,11 +4,8 @@
 
 std::vector<ActivityKind> GameStatus::GetAllActiveActivities1vs1() const
 {
-    static constexpr ActivityKind kEligible[] = {
-        ActivityKind::REPRESENTA, ActivityKind::SUMA_Y_RESTA,
-        ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM, ActivityKind::MULTIPLICA, ActivityKind::DIVIDE};
     std::vector<ActivityKind> active;
-    for (ActivityKind kind : kEligible) {
+    for (ActivityKind kind : kActivities1vs1) {
         if (DataManager::GetActivityActiveFor1vs1(kind)) {
             active.push_back(kind);
         }

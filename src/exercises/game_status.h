@@ -5,6 +5,7 @@
 
 #include "exercises/activity_kind.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,11 @@ public:
     bool multiplayerMode = false;
     bool suma_y_resta_DD = false;
     int32_t currentSkipsLeft = 3;
+
+    // The kinds two players can race through, in match order.
+    static constexpr std::array<ActivityKind, 5> kActivities1vs1 = {
+        ActivityKind::REPRESENTA, ActivityKind::SUMA_Y_RESTA,
+        ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM, ActivityKind::MULTIPLICA, ActivityKind::DIVIDE};
 
     // The kinds switched on for the two-player match, in match order.
     std::vector<ActivityKind> GetAllActiveActivities1vs1() const;

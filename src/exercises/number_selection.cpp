@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "exercises/activity_controller.h"
+#include "exercises/number_selection_owner.h"
 #include "presentation/audio_manager.h"
 
 #include <charconv>
@@ -45,6 +46,9 @@ void NumberSelection::Select()
     isSelected = true;
     if (act_manager) {
         act_manager->NewEditableNumberSelected(this);
+    }
+    if (owner) {
+        owner->NumberSelected(this);
     }
 }
 

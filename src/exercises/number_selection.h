@@ -11,7 +11,7 @@
 #include <cstdint>
 
 class ActivityController;
-class Player;
+class NumberSelectionOwner;
 
 class NumberSelection : public engine::Component,
                         public engine::PointerClickHandler,
@@ -32,8 +32,8 @@ public:
     int32_t id = 0;
     // The single-player controller; taken from ActivityController::Instance() when left unset.
     ActivityController* act_manager = nullptr;
-    // The two-player side the box belongs to, or none.
-    Player* owner = nullptr;
+    // The two-player side the box belongs to, or none; told whenever the box is selected.
+    NumberSelectionOwner* owner = nullptr;
 
     void Select();
     void Deselect();

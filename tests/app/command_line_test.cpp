@@ -43,6 +43,9 @@ TEST(CommandLineTest, ABadValueIsRefusedWithTheValuesItWouldHaveTaken)
     const std::string kinds = kKinds;
     const std::string languages = kLanguages;
     const std::string variants = "--variant needs 0 (typed answer) or 1 (multiple choice), not ";
+    const std::string matchKinds = "--match-kinds needs some of REPRESENTA, SUMA_Y_RESTA, "
+                                   "SUMA_Y_RESTA_DISTINTO_DEMOM, MULTIPLICA, DIVIDE, each once, "
+                                   "separated by commas, not ";
     for (const BadCase& c : std::vector<BadCase>{
              {{"--lang", "xx"}, "--lang needs one of " + languages + ", not xx"},
              {{"--lang", "zh"}, "--lang needs one of " + languages + ", not zh"},
@@ -56,6 +59,9 @@ TEST(CommandLineTest, ABadValueIsRefusedWithTheValuesItWouldHaveTaken)
              {{"--seed", "-3"}, "--seed needs a whole number from 0 to 4294967295, not -3"},
              {{"--seconds", "inf"}, "--seconds needs a number of seconds, not inf"},
              {{"--window", "540"}, "--window needs a size such as 540x960, not 540"},
+             {{"--match-kinds", "SIMPLIFICA"}, matchKinds + "SIMPLIFICA"},
+             {{"--match-kinds", "divide,DIVIDE"}, matchKinds + "divide,DIVIDE"},
+             {{"--match-kinds", ","}, matchKinds + ","},
          }) {
         EXPECT_EQ(ErrorOf(c.args), c.error) << c.args[0] << " " << c.args[1];
     }
@@ -78,6 +84,9 @@ TEST(CommandLineTest, AnUnknownOptionIsCalledUnknownWhereverItStands)
 TEST(CommandLineTest, KindsAreMatchedInAnyCase)
 {
     EXPECT_EQ(Parsed({"--kind", "multiplica"}).kind, ActivityKind::MULTIPLICA);
+    EXPECT_EQ(Parsed({"--match-kinds", "divide,Representa"}).matchKinds,
+              (std::vector<ActivityKind>{ActivityKind::DIVIDE, ActivityKind::REPRESENTA}));
+    EXPECT_TRUE(Parsed({}).matchKinds.empty());
     EXPECT_EQ(Parsed({"--kind", "Suma_Y_Resta_Distinto_Demom"}).kind,
               ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM);
     EXPECT_EQ(Parsed({"--kind", "DIVIDE"}).kind, ActivityKind::DIVIDE);

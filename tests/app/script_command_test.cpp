@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,7 +37,26 @@ TEST(ScriptCommandTest, KeyNamesAreTakenInAnyCase)
     }
 }
 
-// The help lists these forms; each must be a line the parser takes.
+TEST(ScriptCommandTest, ATouchNamesItsFingerAndWhereItIs)
+{
+    struct Case {
+        const char* line;
+        Verb verb;
+        engine::PointerId finger;
+    };
+    for (const Case c : {Case{"at 2 touch down 1 100.5 1800", Verb::TouchDown, 1},
+                         Case{"at 2 touch move 10 100.5 1800", Verb::TouchMove, 10},
+                         Case{"at 2 touch up 7 100.5 1800", Verb::TouchUp, 7}}) {
+        const ScriptCommand command = Parsed(c.line);
+        EXPECT_EQ(command.verb, c.verb) << c.line;
+        EXPECT_EQ(command.finger, c.finger) << c.line;
+        EXPECT_EQ(command.from, (engine::Vector2{100.5f, 1800})) << c.line;
+        EXPECT_EQ(command.time, 2) << c.line;
+    }
+}
+
+// The help lists these forms; each must be a line the parser takes. Upper-case words stand for
+// arguments, lower-case ones are written as they stand.
 TEST(ScriptCommandTest, EveryFormTheHelpShowsParses)
 {
     for (const std::string& form : ScriptCommand::Forms()) {
@@ -45,7 +65,8 @@ TEST(ScriptCommandTest, EveryFormTheHelpShowsParses)
         words >> at >> time >> verb;
         std::string line = at + " 1 " + verb;
         for (std::string word; words >> word;) {
-            line += word == "NAME" ? " return" : " 1";
+            const bool literal = std::islower(static_cast<unsigned char>(word[0])) != 0;
+            line += literal ? " " + word : word == "NAME" ? " return" : " 1";
         }
         auto parsed = ScriptCommand::Parse(line, 1);
         EXPECT_TRUE(std::holds_alternative<ScriptCommand>(parsed)) << form;
@@ -64,7 +85,19 @@ TEST(ScriptCommandTest, AMistakeNamesTheLineAndWhatWouldHaveBeenTaken)
              {"at 1 key enter", "script line 1: unknown key 'enter' (keys: 0-9, kp0-kp9, return, "
                                 "backspace, escape, up, down, left, right)"},
              {"at 1 press 4", "script line 1: unknown command 'press' (commands: tap, down, up, "
-                              "drag, tapobj, key, keydown, keyup, screenshot, dump, quit)"},
+                              "drag, touch down, touch move, touch up, tapobj, key, keydown, "
+                              "keyup, screenshot, dump, quit)"},
+             {"at 1 touch 2 10 10", "script line 1: unknown command 'touch' (commands: tap, "
+                                    "down, up, drag, touch down, touch move, touch up, tapobj, "
+                                    "key, keydown, keyup, screenshot, dump, quit)"},
+             {"at 1 touch up 2 10", "script line 1: 'touch up' takes 3 argument(s), got 2"},
+             {"at 1 touch down 0 10 10",
+              "script line 1: the finger '0' is not a whole number from 1 to 10"},
+             {"at 1 touch move 1.5 10 10",
+              "script line 1: the finger '1.5' is not a whole number from 1 to 10"},
+             {"at 1 touch down 11 10 10",
+              "script line 1: the finger '11' is not a whole number from 1 to 10"},
+             {"at 1 touch down 3 10 y", "script line 1: 'y' is not a number"},
              {"at 1 tap 10", "script line 1: 'tap' takes 2 argument(s), got 1"},
              {"at 1 drag 0 0 5 5", "script line 1: 'drag' takes 5 argument(s), got 4"},
              {"at 1 quit now", "script line 1: 'quit' takes 0 argument(s), got 1"},

@@ -92,6 +92,33 @@ Screen LockstepGame::Read(double time)
     return screen;
 }
 
+std::map<std::string, LockstepGame::Shown> LockstepGame::Objects(double time)
+{
+    std::map<std::string, Shown> objects;
+    std::istringstream dump(Dump(time));
+    const std::regex entry("\"path\":\"([^\"]*)\",\"active\":(true|false),\"rect\":\\[([^,]*),"
+                           "([^,]*),([^,]*),([^\\]]*)\\]");
+    const std::regex visible("\"visible\":true");
+    const std::regex label("\"text\":\"([^\"]*)\"");
+    for (std::string line; std::getline(dump, line);) {
+        std::smatch match;
+        if (!std::regex_search(line, match, entry)) {
+            continue;
+        }
+        Shown& shown = objects[match[1]];
+        shown.active = match[2] == "true";
+        shown.x = std::stod(match[3]);
+        shown.y = std::stod(match[4]);
+        shown.width = std::stod(match[5]);
+        shown.height = std::stod(match[6]);
+        shown.visible = std::regex_search(line, visible);
+        if (std::regex_search(line, match, label)) {
+            shown.text = match[1];
+        }
+    }
+    return objects;
+}
+
 int LockstepGame::Finish()
 {
     const int status = pclose(input);

@@ -22,6 +22,18 @@ struct Screen {
 
 class LockstepGame {
 public:
+    // One object of a dump: whether it is active in the hierarchy, its canvas box, whether its
+    // picture or label is drawn, and its label.
+    struct Shown {
+        bool active = false;
+        bool visible = false;
+        double x = 0, y = 0, width = 0, height = 0;
+        std::string text;
+
+        double CentreX() const { return x + width / 2; }
+        double CentreY() const { return y + height / 2; }
+    };
+
     LockstepGame(const std::filesystem::path& dataDir, const std::vector<std::string>& arguments);
     ~LockstepGame();
     LockstepGame(const LockstepGame&) = delete;
@@ -34,6 +46,8 @@ public:
     Screen Read(double time);
     // The label texts of Read, by path.
     std::map<std::string, std::string> Labels(double time) { return Read(time).labels; }
+    // Asks for a dump at game time `time` and returns every object by path.
+    std::map<std::string, Shown> Objects(double time);
     // Closes standard input and waits; the exit code.
     int Finish();
 

@@ -177,6 +177,42 @@ TEST_F(RendererTest, ATurnedImageIsDrawnTurned)
     }
 }
 
+// Two identical sides as a two-player screen lays them out, the upper one turned to face the
+// other way: every pixel of the upper side is the point reflection of the lower one's, and the
+// turned side is drawn from textures of its own, made once and copied unmodulated.
+TEST_F(RendererTest, AHalfTurnedSubtreeDrawsPicturesLabelsAndShapesUpsideDown)
+{
+    Build([&](Scene& scene) {
+        for (const bool turned : {false, true}) {
+            GameObject* side = scene.CreateObject(turned ? "turned" : "upright");
+            side->Transform().Place({0.5f, 0.5f}, {0, turned ? -480.0f : 480.0f}, {1080, 960});
+            side->Transform().rotationZ = turned ? 180 : 0;
+            AddImage(side->AddChild("shape"), {60, 100, 300, 200}, Color::FromRgb(0x00A000),
+                     ImageShape::RoundedRectangle);
+            AddImage(side->AddChild("bar"), {60, 360, 300, 40}, Color::FromRgb(0x3A86FF));
+            AddImage(side->AddChild("picture"), {500, 100, 400, 320}, Color::FromRgb(0xFFFFFF))
+                ->SetSprite("assets/Art/ActivityScene/key_erase.svg");
+            AddLabel(side->AddChild("label"), {100, 500, 800, 300}, "Fr 7/4 = 1¾");
+        }
+    });
+    renderer.DrawFrame(engine);
+    int ink = 0;
+    int differing = 0;
+    for (int y = 960; y < kCanvasHeight; ++y) {
+        for (int x = 0; x < kCanvasWidth; ++x) {
+            const SDL_Color upright = target->PixelAt(x, y);
+            ink += Near(upright, kCream, 24) ? 0 : 1;
+            differing += Near(upright, target->PixelAt(kCanvasWidth - 1 - x, 1919 - y), 40) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(ink, 100000);
+    EXPECT_LT(differing, ink / 200) << "of " << ink << " inked pixels";
+    EXPECT_EQ(renderer.ModulatedCopies(), 0);
+    const int warm = renderer.TexturesCreated();
+    renderer.DrawFrame(engine);
+    EXPECT_EQ(renderer.TexturesCreated(), warm);
+}
+
 TEST_F(RendererTest, TextInksInsideItsRectangleOnly)
 {
     const Rect box{100, 300, 600, 120};

@@ -214,20 +214,6 @@ TEST(ActivitySelectorManagerTest, TwoPlayersWithEveryKindOffTheStartDoesNothingA
     EXPECT_FALSE(CurtainsManager::AreCurtainsCurrentlyActive());
 }
 
-TEST(ActivitySelectorManagerTest, TwoPlayersUntilTheMatchExistsAStartOnlySaysSo)
-{
-    SelectorHarness selector({.multiplayer = true});
-    engine::LogCapture capture;
-    selector.Tap("startButtonUI");
-    EXPECT_TRUE(capture.Contains("Scene '1VS1' couldn't be loaded because it is not registered"));
-    EXPECT_TRUE(selector.EffectsPlayed().empty());
-    EXPECT_TRUE(selector.Manager().startButtonUI->bPingPongActive);
-    EXPECT_FALSE(selector.Manager().inputBlocker->ActiveSelf());
-    selector.Tap(SelectorHarness::CardPath(K::SUMA_Y_RESTA_DISTINTO_DEMOM, "titleText"));
-    EXPECT_TRUE(DataManager::GetActivityActiveFor1vs1(K::SUMA_Y_RESTA_DISTINTO_DEMOM))
-        << "the selector stays usable";
-}
-
 TEST(ActivitySelectorManagerTest, TwoPlayersAStartOpensTheMatchAndRemembersNoCard)
 {
     engine::MemoryPreferenceStore store;
