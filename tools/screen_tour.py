@@ -306,7 +306,7 @@ class Touches:
         self.t += 0.2
 
 
-def tour_match(out, lang, work, player_one_wins):
+def tour_match(out, lang, player_one_wins, work):
     game = Game(work / f"{lang}-match", ["--seed", "4", "--scene", "1VS1", "--lang", lang,
                                          "--match-kinds", "REPRESENTA,SUMA_Y_RESTA,MULTIPLICA"])
     prefix = out / f"{lang}-match"
