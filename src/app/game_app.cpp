@@ -2,6 +2,7 @@
 
 #include "activity_scene/actividad_scene.h"
 #include "app/game_scenes.h"
+#include "app/stop_signal.h"
 #include "data/data_manager.h"
 #include "data/decimal_separator.h"
 #include "engine/analytics.h"
@@ -84,6 +85,7 @@ bool GameApp::Fail(const std::string& message)
 
 int GameApp::Run()
 {
+    StopSignal::Install();
     if (options.verbose) {
         engine::Log::SetStderrLevel(engine::LogLevel::Info);
     }
@@ -299,17 +301,49 @@ bool GameApp::Dump(const std::string& path)
     return engine::ObjectTreeDump::WriteFile(*engine, path);
 }
 
+std::optional<int> GameApp::RunScript(double gameTime)
+{
+    const ScriptPlayer::Hooks hooks{[this](const std::string& p) { return Screenshot(p); },
+                                    [this](const std::string& p) { return Dump(p); }};
+    const ScriptPlayer::Status state = script->RunDue(gameTime, *engine, hooks);
+    if (StopSignal::Received()) {
+        // A signal also ends a lockstep script's input: that is no normal end.
+        return 128 + StopSignal::Received();
+    }
+    if (state == ScriptPlayer::Status::Quit) {
+        return 0;
+    }
+    if (state == ScriptPlayer::Status::Failed) {
+        Fail(script->Error());
+        return 2;
+    }
+    if (options.headless && !options.seconds && script->Finished()) {
+        return 0;
+    }
+    return std::nullopt;
+}
+
+void GameApp::RetryPreferenceWrites()
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastPreferenceRetry >= std::chrono::seconds(1)) {
+        lastPreferenceRetry = now;
+        preferences->RetryPendingWrites();
+    }
+}
+
 int GameApp::Loop()
 {
     if (window) {
         windowRenderer = std::make_unique<engine::Renderer>(window->Sdl(), *resources);
     }
-    const ScriptPlayer::Hooks hooks{[this](const std::string& p) { return Screenshot(p); },
-                                    [this](const std::string& p) { return Dump(p); }};
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
     double gameTime = 0;
     while (true) {
+        if (StopSignal::Received()) {
+            return 128 + StopSignal::Received();
+        }
         if (options.seconds && gameTime >= *options.seconds - 1e-9) {
             return 0;
         }
@@ -318,16 +352,8 @@ int GameApp::Loop()
             return 0;
         }
         if (script) {
-            const ScriptPlayer::Status state = script->RunDue(gameTime, *engine, hooks);
-            if (state == ScriptPlayer::Status::Quit) {
-                return 0;
-            }
-            if (state == ScriptPlayer::Status::Failed) {
-                Fail(script->Error());
-                return 2;
-            }
-            if (options.headless && !options.seconds && script->Finished()) {
-                return 0;
+            if (const std::optional<int> exitCode = RunScript(gameTime)) {
+                return *exitCode;
             }
         }
         float dt = options.dt;
@@ -338,6 +364,7 @@ int GameApp::Loop()
         }
         engine->RunFrame(dt);
         gameTime = engine::Time::GameTime() + dt;
+        RetryPreferenceWrites();
         if (window) {
             windowRenderer->DrawFrame(*engine);
             window->Present();

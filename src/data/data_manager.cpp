@@ -115,6 +115,8 @@ std::string ValueText(const std::string& value)
 
 template <typename T> void Write(const std::string& key, const T& value)
 {
+    // A value whose checksum did not reach the disk with it would read as broken next time.
+    const engine::PreferenceBatch pair(Store());
     std::string checksum = Checksum(ValueText(value), key);
     StoreValue(key, value);
     Store().SetString(CheckKey(key), checksum);
@@ -251,6 +253,11 @@ bool DataManager::Existe(const std::string& key, bool valorPorDefecto)
 void DataManager::FlushSave()
 {
     Store().Save();
+}
+
+engine::PreferenceBatch DataManager::WriteGroup()
+{
+    return engine::PreferenceBatch(Store());
 }
 
 std::string DataManager::GetActivityIdFromKind(ActivityKind act_kind)

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -84,5 +89,68 @@ TEST(MainTest, InformationLinesReachTheConsoleOnlyWhenVerboseButTheLogFileAlways
     EXPECT_EQ(verbose.exitCode, 0);
     EXPECT_NE(verbose.output.find(wrong), std::string::npos) << verbose.output;
 }
+
+struct SignalCase {
+    const char* name;
+    int signal;
+    // How the run would otherwise go on: "lockstep" waits on standard input for its next command,
+    // "seconds" plays frames for days.
+    const char* run;
+};
+
+void PrintTo(const SignalCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class StopSignalTest : public testing::TestWithParam<SignalCase> {};
+
+TEST_P(StopSignalTest, StopsCleanlyWithExitCode128PlusTheSignal)
+{
+    TemporaryDirectory data;
+    const bool lockstep = std::string(GetParam().run) == "lockstep";
+    int input[2];
+    ASSERT_EQ(pipe(input), 0);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        dup2(input[0], STDIN_FILENO);
+        close(input[1]);
+        std::freopen("/dev/null", "w", stderr);
+        const std::string folder = data.Path().string();
+        if (lockstep) {
+            execl(FS_BINARY, FS_BINARY, "--headless", "--data-dir", folder.c_str(), "--script", "-",
+                  nullptr);
+        }
+        else {
+            execl(FS_BINARY, FS_BINARY, "--headless", "--data-dir", folder.c_str(), "--seconds",
+                  "80000", nullptr);
+        }
+        _exit(127);
+    }
+    close(input[0]);
+    const std::string ready = data.File("preferences.sqlite3");
+    for (int wait = 0; wait < 500 && !std::filesystem::exists(ready); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (lockstep) {
+        ASSERT_EQ(write(input[1], "at 0.5 tap 540 960\n", 19), 19);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    kill(child, GetParam().signal);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(input[1]);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 128 + GetParam().signal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, StopSignalTest,
+    testing::Values(SignalCase{"TermWhileReadingALockstepScript", SIGTERM, "lockstep"},
+                    SignalCase{"InterruptWhileReadingALockstepScript", SIGINT, "lockstep"},
+                    SignalCase{"TermWhilePlayingFrames", SIGTERM, "seconds"},
+                    SignalCase{"InterruptWhilePlayingFrames", SIGINT, "seconds"}),
+    [](const testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
 
 } // namespace
