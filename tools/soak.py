@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Soaks the headless game: random taps, drags and keys on every activity kind and variant at once,
-one game process each, fed in lockstep through standard input for MINUTES of wall time. Prints,
-once a minute, the peak resident memory (VmHWM) of each process and their largest, so memory
-that grows with play shows as a rising curve. Any process that ends early fails the soak.
+one game process each, fed in lockstep through standard input for MINUTES of wall time. Samples
+each process's resident memory every second and prints, once a minute, the peak of that minute
+for each process, their largest, and the largest peak since the start (VmHWM, which also counts
+short-lived spikes), so memory that grows with play shows as a rising curve. Any process that
+ends early fails the soak.
 
 Usage: tools/soak.py [--minutes N] [--binary PATH] [--out DIR] [--seed N]
 Works with the release build (build/) and the sanitizer build (build-sanitize/) alike; the
@@ -71,15 +73,15 @@ class Run:
         except (BrokenPipeError, OSError) as error:
             self.failure = "stopped taking commands: %s" % error
 
-    def peak_mb(self):
+    def memory_mb(self, field):
         try:
             with open("/proc/%d/status" % self.process.pid) as status:
-                for field in status:
-                    if field.startswith("VmHWM:"):
-                        return int(field.split()[1]) / 1024
+                for line in status:
+                    if line.startswith(field + ":"):
+                        return int(line.split()[1]) / 1024
         except OSError:
             pass
-        return float("nan")
+        return 0.0
 
     def finish(self):
         try:
@@ -108,15 +110,19 @@ def main():
     feeders = [threading.Thread(target=run.feed, args=(deadline,), daemon=True) for run in runs]
     for feeder in feeders:
         feeder.start()
-    print("minute  largest-peak-MB  commands  peak-MB per run (%s)" %
+    print("minute  largest-peak-MB  largest-VmHWM-MB  commands  peak-MB per run (%s)" %
           " ".join(run.name for run in runs), flush=True)
     minute = 0
     while time.monotonic() < deadline and all(run.process.poll() is None for run in runs):
-        time.sleep(max(0.0, min(start + 60 * (minute + 1), deadline) - time.monotonic()))
         minute += 1
-        peaks = [run.peak_mb() for run in runs]
-        print("%6d  %15.1f  %8d  %s" % (minute, max(peaks), sum(run.commands for run in runs),
-                                        " ".join("%.1f" % p for p in peaks)), flush=True)
+        peaks = [0.0] * len(runs)
+        while time.monotonic() < min(start + 60 * minute, deadline):
+            peaks = [max(p, run.memory_mb("VmRSS")) for p, run in zip(peaks, runs)]
+            time.sleep(1)
+        lifetime = max(run.memory_mb("VmHWM") for run in runs)
+        print("%6d  %15.1f  %16.1f  %8d  %s" % (
+            minute, max(peaks), lifetime, sum(run.commands for run in runs),
+            " ".join("%.1f" % p for p in peaks)), flush=True)
     for feeder in feeders:
         feeder.join()
     for run in runs:
