@@ -1,6 +1,7 @@
 #include "engine/sqlite_preference_store.h"
 
 #include "engine/log.h"
+#include "engine/number_text.h"
 
 #include <sqlite3.h>
 
@@ -74,13 +75,6 @@ template <typename T> T Parse(const std::string* text)
     const char* end = text->data() + text->size();
     auto [last, error] = std::from_chars(text->data(), end, value);
     return error == std::errc() && last == end ? value : T{};
-}
-
-template <typename T> std::string Format(T value)
-{
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string();
 }
 
 void BindText(sqlite3_stmt* statement, int index, std::string_view text)
@@ -423,12 +417,12 @@ std::string SqlitePreferenceStore::GetString(const std::string& key)
 
 void SqlitePreferenceStore::SetInt(const std::string& key, int value)
 {
-    Set(key, kIntKind, Format(value));
+    Set(key, kIntKind, NumberText(value));
 }
 
 void SqlitePreferenceStore::SetFloat(const std::string& key, float value)
 {
-    Set(key, kFloatKind, Format(value));
+    Set(key, kFloatKind, NumberText(value));
 }
 
 void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value)

@@ -19,6 +19,18 @@ constexpr const char* kAnimationsFile = "Tuning/Animations.xml";
 constexpr const char* kGameSettingsFile = "Tuning/GameSettings.xml";
 constexpr const char* kActivitiesFile = "Tuning/Activities.xml";
 
+// Sound: an effect plays at most at the full volume of its clip; pitch is a speed factor, two
+// octaves either way.
+constexpr float kMinVolume = 0.0f;
+constexpr float kMaxVolume = 1.0f;
+constexpr float kMinPitch = 0.25f;
+constexpr float kMaxPitch = 4.0f;
+// Animations: a speed of 100 plays a one-second curve in a frame and a half; curves are drawn in
+// screen units and progress, far below this.
+constexpr float kMinAnimSpeed = 0.01f;
+constexpr float kMaxAnimSpeed = 100.0f;
+constexpr float kMaxCurveMagnitude = 1000.0f;
+
 using RootReader = std::function<void(pugi::xml_node root, std::string& error)>;
 
 // "AudioEffect \"Click\"" once the record has a name, "AudioEffect[3]" before.
@@ -135,12 +147,8 @@ void ReadAudioEffects(pugi::xml_node root, const AudioClipResolver& resolveClip,
         effect->name = reader.Text("name");
         effect->volume = reader.Float("volume", effect->volume);
         effect->pitch = reader.Float("pitch", effect->pitch);
-        if (effect->volume < 0) {
-            reader.Fail("volume", "must be 0 or more");
-        }
-        if (effect->pitch <= 0) {
-            reader.Fail("pitch", "must be positive");
-        }
+        reader.RequireBetween("volume", effect->volume, kMinVolume, kMaxVolume);
+        reader.RequireBetween("pitch", effect->pitch, kMinPitch, kMaxPitch);
         if (tuning.audioEffects.contains(effect->name)) {
             reader.Fail("name", "another AudioEffect has this name");
         }
@@ -201,6 +209,11 @@ void ReadCurveKeys(pugi::xml_node node, const TuningRecordReader& animationReade
         const engine::AnimationCurve::Key key{reader.Float("time"), reader.Float("value"),
                                               reader.Float("inTangent"),
                                               reader.Float("outTangent")};
+        reader.RequireBetween("time", key.time, 0.0f, kMaxCurveMagnitude);
+        reader.RequireBetween("value", key.value, -kMaxCurveMagnitude, kMaxCurveMagnitude);
+        reader.RequireBetween("inTangent", key.inTangent, -kMaxCurveMagnitude, kMaxCurveMagnitude);
+        reader.RequireBetween("outTangent", key.outTangent, -kMaxCurveMagnitude,
+                              kMaxCurveMagnitude);
         // Equal times would make a segment of zero length.
         if (!curve.keys.empty() && key.time <= curve.keys.back().time) {
             reader.Fail("time", "must be after the previous key's time (" +
@@ -242,9 +255,7 @@ void ReadAnimations(pugi::xml_node root, GameTuning& tuning, std::string& error)
         auto animation = std::make_unique<AnimationSO>();
         animation->name = reader.Text("name");
         animation->animSpeed = reader.Float("animSpeed", animation->animSpeed);
-        if (animation->animSpeed <= 0) {
-            reader.Fail("animSpeed", "must be positive");
-        }
+        reader.RequireBetween("animSpeed", animation->animSpeed, kMinAnimSpeed, kMaxAnimSpeed);
         if (tuning.animations.contains(animation->name)) {
             reader.Fail("name", "another Animation has this name");
         }
