@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "data/decimal_separator.h"
 #include "engine/analytics.h"
+#include "engine/asset_file.h"
 #include "engine/audio.h"
 #include "engine/data_directory.h"
 #include "engine/input.h"
@@ -28,11 +29,14 @@
 #include "engine/window_display.h"
 #include "exercises/game_tuning.h"
 #include "exercises/tuning_loader.h"
+#include "localization/fuentes_idiomas_so.h"
 #include "localization/localization_manager.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -203,20 +207,54 @@ bool GameApp::LoadAuthoredData()
     return true;
 }
 
+bool GameApp::CheckFont(const std::string& relativePath)
+{
+    const std::string path = resources->PathOf(relativePath);
+    if (const std::optional<std::string> problem = engine::AssetFile::Problem(path)) {
+        return Fail("cannot read the font " + path + ": " + *problem);
+    }
+    return resources->Font(relativePath, 32) != nullptr ||
+           Fail("cannot read the font " + path + ": " + TTF_GetError());
+}
+
+// Without the table, or without a font it names, a language's text would draw as boxes or not
+// at all: that is a broken installation, like a missing Latin font.
+bool GameApp::CheckFontTable()
+{
+    const std::string file = LocalizationManager::FontTableFile();
+    auto read = FuentesIdiomasSO::Read(file);
+    if (const auto* problem = std::get_if<std::string>(&read)) {
+        return Fail("cannot read the font table " + file + ": " + *problem);
+    }
+    const FuentesIdiomasSO& table = *std::get<std::unique_ptr<FuentesIdiomasSO>>(read);
+    std::vector<std::string> languages = {LocalizationManager::KeyLanguage};
+    languages.insert(languages.end(), LocalizationManager::AvailableLanguages.begin(),
+                     LocalizationManager::AvailableLanguages.end());
+    if (const std::optional<std::string> language = table.LanguageWithoutFont(languages)) {
+        return Fail("the font table " + file + " names no font for the language " + *language);
+    }
+    const std::vector<std::string> fonts = table.Fonts();
+    return std::all_of(fonts.begin(), fonts.end(),
+                       [this](const std::string& font) { return CheckFont(font); });
+}
+
 bool GameApp::CheckAssets()
 {
+    if (!CheckFontTable()) {
+        return false;
+    }
     // Pictures are only parsed here, not drawn: rasterising them all would cost more than the
     // whole first frame, and the renderer reports a picture it cannot draw on its own.
     for (const std::string& asset : ActividadScene::RequiredAssets()) {
-        const std::string path = resources->PathOf(asset);
-        if (path.empty() || !std::filesystem::exists(path)) {
-            return Fail("missing authored file " + path);
-        }
         if (asset.ends_with(".ttf")) {
-            if (!resources->Font(asset, 32)) {
-                return Fail("cannot read the font " + path);
+            if (!CheckFont(asset)) {
+                return false;
             }
             continue;
+        }
+        const std::string path = resources->PathOf(asset);
+        if (const std::optional<std::string> problem = engine::AssetFile::Problem(path)) {
+            return Fail("cannot read the picture " + path + ": " + *problem);
         }
         pugi::xml_document picture;
         const pugi::xml_parse_result parsed = picture.load_file(path.c_str());

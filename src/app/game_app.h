@@ -50,6 +50,8 @@ private:
     bool OpenData();
     bool LoadAuthoredData();
     bool CheckAssets();
+    bool CheckFont(const std::string& relativePath);
+    bool CheckFontTable();
     bool OpenScript();
     void StartAudio();
     bool StartFirstScene();

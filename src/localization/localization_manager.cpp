@@ -171,6 +171,11 @@ void LocalizationManager::SetAssetsRoot(std::string root)
     GetState().assetsRoot = std::move(root);
 }
 
+std::string LocalizationManager::FontTableFile()
+{
+    return ResourceFile(kFontTablePath);
+}
+
 const std::string& LocalizationManager::Language()
 {
     return GetState().language;

@@ -153,4 +153,88 @@ INSTANTIATE_TEST_SUITE_P(
                     SignalCase{"InterruptWhilePlayingFrames", SIGINT, "seconds"}),
     [](const testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
 
+struct BrokenInstallation {
+    const char* name;
+    // The file under assets/ that is broken, and how.
+    const char* file;
+    void (*breakIt)(const std::filesystem::path& file);
+    // What the one message says besides naming the file.
+    const char* problem;
+};
+
+void PrintTo(const BrokenInstallation& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+void Overwrite(const std::filesystem::path& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+void MakeFolder(const std::filesystem::path& file)
+{
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+}
+
+class BrokenInstallationTest : public testing::TestWithParam<BrokenInstallation> {};
+
+// Start-up refuses an installation that would play with blank or boxed text, or whose reader
+// would ask for an absurd size, with exit code 2 and a message naming the file.
+TEST_P(BrokenInstallationTest, StopsWithExitCodeTwoNamingTheFile)
+{
+    TemporaryDirectory data;
+    const std::filesystem::path assets = data.Path() / "assets";
+    std::filesystem::copy(FS_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+    const std::filesystem::path broken = assets / GetParam().file;
+    GetParam().breakIt(broken);
+
+    const Outcome outcome = RunGame("--headless --seconds 1 --data-dir '" + data.Path().string() +
+                                    "' --assets '" + assets.string() + "'");
+
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_NE(outcome.output.find(GetParam().file), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find(GetParam().problem), std::string::npos) << outcome.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenInstallationTest,
+    testing::Values(
+        BrokenInstallation{"FontTableMissing", "Idiomas/FuentesIdiomas.xml",
+                           [](const std::filesystem::path& f) { std::filesystem::remove(f); },
+                           "cannot read the font table"},
+        BrokenInstallation{"FontTableEmpty", "Idiomas/FuentesIdiomas.xml",
+                           [](const std::filesystem::path& f) { Overwrite(f, ""); },
+                           "malformed XML"},
+        BrokenInstallation{"FontTableCutShort", "Idiomas/FuentesIdiomas.xml",
+                           [](const std::filesystem::path& f) {
+                               Overwrite(f, "<FuentesIdiomasSO><FuentesIdioma>");
+                           },
+                           "malformed XML"},
+        BrokenInstallation{"FontTableMissingALanguage", "Idiomas/FuentesIdiomas.xml",
+                           [](const std::filesystem::path& f) {
+                               Overwrite(f, "<FuentesIdiomasSO><FuentesIdioma><FuenteIdioma "
+                                            "Idioma=\"en\" Fuente=\"Fonts/Andika-Regular.ttf\"/>"
+                                            "</FuentesIdioma><FuentesIdiomaSDF><FuenteIdiomaSDF "
+                                            "Idioma=\"en\" Fuente=\"Fonts/Andika-Bold.ttf\"/>"
+                                            "</FuentesIdiomaSDF></FuentesIdiomasSO>");
+                           },
+                           "names no font for the language es"},
+        BrokenInstallation{"ChineseFontMissing", "Fonts/NotoSansSC-Subset.otf",
+                           [](const std::filesystem::path& f) { std::filesystem::remove(f); },
+                           "cannot read the font"},
+        BrokenInstallation{"ChineseFontDamaged", "Fonts/NotoSansSC-Subset.otf",
+                           [](const std::filesystem::path& f) { Overwrite(f, "not a font"); },
+                           "cannot read the font"},
+        BrokenInstallation{"LatinFontIsAFolder", "Fonts/Andika-Regular.ttf", MakeFolder,
+                           "it is a folder, not a file"},
+        BrokenInstallation{"TuningIsAFolder", "Tuning/GameSettings.xml", MakeFolder,
+                           "it is a folder, not a file"},
+        BrokenInstallation{"PictureIsAFolder", "Art/ActivityScene/key_digit.svg", MakeFolder,
+                           "it is a folder, not a file"},
+        BrokenInstallation{"SoundIsAFolder", "Sounds/right.wav", MakeFolder,
+                           "it is a folder, not a file"}),
+    [](const testing::TestParamInfo<BrokenInstallation>& info) { return info.param.name; });
+
 } // namespace

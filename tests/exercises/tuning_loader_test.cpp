@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -295,16 +296,54 @@ const BrokenCase kBrokenCases[] = {
 INSTANTIATE_TEST_SUITE_P(Files, BrokenTuningTest, ::testing::ValuesIn(kBrokenCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TuningLoaderTest, AMissingFileIsNamedWithWhereItWasLookedFor)
+struct UnreadableCase {
+    const char* name;
+    // Puts something that is not a readable file where the file belongs.
+    void (*replace)(const fs::path& file);
+    const char* problem;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class UnreadableTuningTest : public ::testing::TestWithParam<UnreadableCase> {};
+
+// Refused before any byte is read: a folder would make the XML reader ask for an absurd size, a
+// FIFO would keep it waiting for ever.
+TEST_P(UnreadableTuningTest, IsRefusedBeforeReadingWithWhereItWasLookedFor)
 {
     TuningFolder folder;
-    fs::remove(folder.root / "Tuning" / "Activities.xml");
+    const fs::path file = folder.root / "Tuning" / "Activities.xml";
+    fs::remove(file);
+    GetParam().replace(file);
     FakeClips clips;
     const TuningLoadResult result = LoadGameTuning(folder.root, clips.Resolver(), kBar);
     EXPECT_EQ(result.tuning, nullptr);
-    EXPECT_EQ(result.error, "assets/Tuning/Activities.xml: cannot read " +
-                                (folder.root / "Tuning/Activities.xml").string() +
-                                " (File was not found)");
+    EXPECT_EQ(result.error, "assets/Tuning/Activities.xml: cannot read " + file.string() + ": " +
+                                GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableTuningTest,
+    ::testing::Values(UnreadableCase{"Missing", [](const fs::path&) {}, "it does not exist"},
+                      UnreadableCase{"Folder", [](const fs::path& f) { fs::create_directory(f); },
+                                     "it is a folder, not a file"},
+                      UnreadableCase{"Fifo", [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); },
+                                     "it is not a regular file"},
+                      UnreadableCase{
+                          "DanglingLink",
+                          [](const fs::path& f) { fs::create_symlink(f.string() + ".gone", f); },
+                          "it does not exist"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TuningLoaderTest, TheReaderOnTextsNamesAFileItWasNotGiven)
+{
+    FakeClips clips;
+    const TuningLoadResult result = ReadGameTuning({}, clips.Resolver(), kBar);
+    EXPECT_EQ(result.tuning, nullptr);
+    EXPECT_EQ(result.error, "assets/Tuning/AudioEffects.xml: missing");
 }
 
 TEST(TuningLoaderTest, ASoundFileThatDoesNotExistYetIsAnError)
