@@ -4,11 +4,21 @@
 #include "engine/input.h"
 #include "engine/vec.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 struct ScriptCommand {
+    // The latest game time a script reaches, a day: with the shortest frame time a command line
+    // takes (1/1000 s) the longest run is 86.4 million frames, minutes of one core headless.
+    static constexpr double kMaxTime = 86400;
+    // A point farther than this off the 1080 x 1920 canvas is no tap anyone meant.
+    static constexpr double kMaxCoordinate = 10000;
+    // Quoted pieces of a line longer than this are shortened in messages.
+    static constexpr std::size_t kMaxQuoted = 60;
+
     enum class Verb { Tap, Down, Up, Drag, TapObj, Key, KeyDown, KeyUp, Screenshot, Dump, Quit };
 
     double time = 0;
@@ -26,4 +36,6 @@ struct ScriptCommand {
     static std::vector<std::string> Forms();
     // Blank lines and # comments.
     static bool IsBlank(const std::string& text);
+    // The text in single quotes for a message, shortened to about kMaxQuoted characters.
+    static std::string Quoted(std::string_view text);
 };
