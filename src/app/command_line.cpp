@@ -290,7 +290,9 @@ std::string CommandLine::Help()
     help += "Key names, in any case:\n";
     help += Wrapped("", Words(engine::Input::KeyNames()), kListColumn);
     help += "\n" + paragraph("Exit status: 0 after a normal end; 2 for a bad command line or "
-                             "script, a broken installation, or no display to open a window on.");
+                             "script, a broken installation, or no display to open a window on; "
+                             "128 + the signal's number when SIGTERM or SIGINT stopped the "
+                             "game, which first writes its settings and closes its audio.");
     return help;
 }
 
