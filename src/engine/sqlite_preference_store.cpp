@@ -199,7 +199,8 @@ bool SqlitePreferenceStore::Fails(int result, sqlite3* handle)
     }
     lastCode = result & 0xff;
     // A full disk often reaches SQLite as a failed write of its journal; the system says why.
-    if (handle && sqlite3_system_errno(handle) == ENOSPC) {
+    const bool diskFault = lastCode == SQLITE_IOERR || lastCode == SQLITE_CANTOPEN;
+    if (diskFault && handle && sqlite3_system_errno(handle) == ENOSPC) {
         lastCode = SQLITE_FULL;
     }
     lastError = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(result);
