@@ -78,7 +78,7 @@ bool ScriptCommand::IsBlank(const std::string& text)
     return first == std::string::npos || text[first] == '#';
 }
 
-std::string ScriptCommand::Quoted(std::string_view text)
+std::string ScriptCommand::Quoted(std::string_view text, std::size_t length)
 {
     if (text.size() <= kMaxQuoted) {
         return "'" + std::string(text) + "'";
@@ -88,8 +88,8 @@ std::string ScriptCommand::Quoted(std::string_view text)
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
         --cut;
     }
-    return "'" + std::string(text.substr(0, cut)) + "...' (" + std::to_string(text.size()) +
-           " characters)";
+    return "'" + std::string(text.substr(0, cut)) + "...' (" +
+           std::to_string(std::max(length, text.size())) + " characters)";
 }
 
 std::variant<ScriptCommand, std::string> ScriptCommand::Parse(const std::string& text, int line)

@@ -36,6 +36,7 @@ struct ScriptCommand {
     static std::vector<std::string> Forms();
     // Blank lines and # comments.
     static bool IsBlank(const std::string& text);
-    // The text in single quotes for a message, shortened to about kMaxQuoted characters.
-    static std::string Quoted(std::string_view text);
+    // The text in single quotes for a message, shortened to about kMaxQuoted characters; a
+    // shortened one says how long the whole is, `length` when only its start is at hand.
+    static std::string Quoted(std::string_view text, std::size_t length = 0);
 };

@@ -8,24 +8,25 @@ bool ScriptReader::ReadLine(std::string& text)
 {
     text.clear();
     bool any = false;
-    bool overlong = false;
+    std::size_t length = 0;
     for (int c; (c = input.get()) != std::istream::traits_type::eof();) {
         any = true;
         if (c == '\n') {
             break;
         }
-        // Past the limit the rest of the line is skipped, not kept.
-        if (text.size() <= kMaxLineLength) {
+        // Past the limit the rest of the line is counted and skipped, not kept.
+        if (++length <= kMaxLineLength) {
             text += static_cast<char>(c);
         }
-        overlong = overlong || text.size() > kMaxLineLength;
     }
     if (any) {
         ++line;
     }
+    const bool overlong = length > kMaxLineLength;
     if (overlong) {
         error = "script line " + std::to_string(line) + ": longer than " +
-                std::to_string(kMaxLineLength) + " characters: " + ScriptCommand::Quoted(text);
+                std::to_string(kMaxLineLength) +
+                " characters: " + ScriptCommand::Quoted(text, length);
     }
     return any && !overlong;
 }

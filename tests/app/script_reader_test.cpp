@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "script must be in time order"},
         ReaderCase{"OverlongLine", "at 1 tap 5 5\nat 2 tapobj " + std::string(5000, 'x') + "\n",
                    "script line 2: longer than 4096 characters: 'at 2 tapobj " +
-                       std::string(48, 'x') + "...' (4097 characters)"},
+                       std::string(48, 'x') + "...' (5012 characters)"},
         ReaderCase{"BadLineAfterGoodOnes", "at 1 tap 5 5\nat 2 hop\n",
                    "script line 2: unknown command 'hop' (commands: tap, down, up, drag, tapobj, "
                    "key, keydown, keyup, screenshot, dump, quit)"},
