@@ -98,14 +98,13 @@ def run(binary, folder, index, text, options, timeout):
     data = os.path.join(folder, "data-%d" % index)
     command = [binary, "--headless", "--script", script, "--data-dir", data] + options
     try:
+        # Screenshots and dumps the scripts ask for land in the scratch folder.
         code = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                              timeout=timeout).returncode
+                              cwd=folder, timeout=timeout).returncode
         outcome = "crash" if code < 0 else "exit %d" % code
     except subprocess.TimeoutExpired:
         outcome = "hang"
     shutil.rmtree(data, ignore_errors=True)
-    if outcome not in ("hang", "crash"):
-        os.remove(script)
     return outcome, command
 
 
@@ -138,7 +137,15 @@ def main():
         print("%s: %s" % (outcome, " ".join(command)))
     if not stuck:
         shutil.rmtree(folder, ignore_errors=True)
-    return 1 if stuck else 0
+        return 0
+    # The scripts of hangs and crashes stay for a person to replay.
+    kept = {argument for _, command in stuck for argument in command}
+    for name in os.listdir(folder):
+        path = os.path.join(folder, name)
+        if path not in kept:
+            shutil.rmtree(path) if os.path.isdir(path) else os.remove(path)
+    print("their scripts are in " + folder)
+    return 1
 
 
 if __name__ == "__main__":
