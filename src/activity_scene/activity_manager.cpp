@@ -325,6 +325,8 @@ void ActivityManager::ActivityIsEnded()
 {
     // The final score is taken now: a key typed behind the end display must not change it.
     keyboardAlternativeInput->SetEnabled(false);
+    // The best score and the end display's review countdown are stored as one.
+    const engine::PreferenceBatch endWrites = DataManager::WriteGroup();
     const ActivitySO* selected = gameStatusSO->activity_selected;
     const bool newBest =
         gameStatusSO->SetActivityScore(selected->activity_type, gameStatusSO->variant_selected,

@@ -35,6 +35,7 @@ void EndOfActivityDisplay::Show(bool bIsNewMaxScore, int score)
 void EndOfActivityDisplay::CheckForPopUp()
 {
     showReview = false;
+    const engine::PreferenceBatch reviewWrites = DataManager::WriteGroup();
     if (!DataManager::HasPlayedAtLeastOnce()) {
         DataManager::SetHasPlayedAtLeastOnce(true);
         return;

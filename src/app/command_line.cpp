@@ -15,6 +15,12 @@
 
 namespace {
 
+// The shortest frame time: with the longest run, a day of game time, a headless run still ends
+// within minutes.
+constexpr float kMinFrameTime = 0.001f;
+static_assert(kMinFrameTime == 0.001f && ScriptCommand::kMaxTime == 86400,
+              "the help and the messages spell the limits out");
+
 // Help lines are wrapped for an 80-column terminal, descriptions starting in this column.
 constexpr std::size_t kHelpWidth = 80;
 constexpr std::size_t kDescriptionColumn = 24;
@@ -119,11 +125,11 @@ std::vector<Option> MakeOptions()
              return {};
          }},
         {"--dt", "SECONDS",
-         "the frame time of a headless run, above 0 and at most 1 (default 1/" +
+         "the frame time of a headless run, from 0.001 to 1 (default 1/" +
              std::to_string(std::lround(1.0f / defaults.dt)) + ")",
          [](CommandLine& o, const std::string& value) -> Error {
-             if (!ParseNumber(value, o.dt) || !(o.dt > 0) || o.dt > 1) {
-                 return "a frame time in seconds above 0 and at most 1";
+             if (!ParseNumber(value, o.dt) || !(o.dt >= kMinFrameTime) || o.dt > 1) {
+                 return "a frame time in seconds from 0.001 to 1";
              }
              return {};
          }},
@@ -196,11 +202,12 @@ std::vector<Option> MakeOptions()
              o.scriptPath = value;
              return {};
          }},
-        {"--seconds", "S", "stop after S seconds of game time",
+        {"--seconds", "S", "stop after S seconds of game time, at most 86400 (a day)",
          [](CommandLine& o, const std::string& value) -> Error {
              double seconds = 0;
-             if (!ParseNumber(value, seconds) || !(seconds >= 0) || !std::isfinite(seconds)) {
-                 return "a number of seconds";
+             if (!ParseNumber(value, seconds) || !(seconds >= 0) ||
+                 seconds > ScriptCommand::kMaxTime) {
+                 return "a number of seconds from 0 to 86400";
              }
              o.seconds = seconds;
              return {};
@@ -320,10 +327,10 @@ std::string CommandLine::Help()
         help += Wrapped(first, Words(option.help), kDescriptionColumn);
     }
     help += Wrapped("  -h, --help", Words("print this help and exit"), kDescriptionColumn);
-    help += "\n" + paragraph("Script commands, one a line; T in game seconds from the start, X Y "
-                             "on the 1080 x 1920 canvas, ID a finger from 1 to 10 (the other "
-                             "commands are the mouse), PATH an object path such as "
-                             "Keypad/button7, # starts a comment:");
+    help += "\n" + paragraph("Script commands, one a line, in time order; T in game seconds from "
+                             "the start, at most 86400, X Y on the 1080 x 1920 canvas, ID a "
+                             "finger from 1 to 10 (the other commands are the mouse), PATH an "
+                             "object path such as Keypad/button7, # starts a comment:");
     std::vector<std::string> forms = ScriptCommand::Forms();
     for (std::size_t i = 0; i + 1 < forms.size(); ++i) {
         forms[i] += ',';
@@ -332,7 +339,9 @@ std::string CommandLine::Help()
     help += "Key names, in any case:\n";
     help += Wrapped("", Words(engine::Input::KeyNames()), kListColumn);
     help += "\n" + paragraph("Exit status: 0 after a normal end; 2 for a bad command line or "
-                             "script, a broken installation, or no display to open a window on.");
+                             "script, a broken installation, or no display to open a window on; "
+                             "128 + the signal's number when SIGTERM or SIGINT stopped the "
+                             "game, which first writes its settings and closes its audio.");
     return help;
 }
 

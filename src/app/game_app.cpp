@@ -2,9 +2,11 @@
 
 #include "activity_scene/actividad_scene.h"
 #include "app/game_scenes.h"
+#include "app/stop_signal.h"
 #include "data/data_manager.h"
 #include "data/decimal_separator.h"
 #include "engine/analytics.h"
+#include "engine/asset_file.h"
 #include "engine/audio.h"
 #include "engine/data_directory.h"
 #include "engine/input.h"
@@ -28,9 +30,11 @@
 #include "exercises/game_tuning.h"
 #include "exercises/tuning_loader.h"
 #include "localization/font_materials.h"
+#include "localization/fuentes_idiomas_so.h"
 #include "localization/localization_manager.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -86,6 +90,7 @@ bool GameApp::Fail(const std::string& message)
 
 int GameApp::Run()
 {
+    StopSignal::Install();
     if (options.verbose) {
         engine::Log::SetStderrLevel(engine::LogLevel::Info);
     }
@@ -208,20 +213,54 @@ bool GameApp::LoadAuthoredData()
     return true;
 }
 
+bool GameApp::CheckFont(const std::string& relativePath)
+{
+    const std::string path = resources->PathOf(relativePath);
+    if (const std::optional<std::string> problem = engine::AssetFile::Problem(path)) {
+        return Fail("cannot read the font " + path + ": " + *problem);
+    }
+    return resources->Font(relativePath, 32) != nullptr ||
+           Fail("cannot read the font " + path + ": " + TTF_GetError());
+}
+
+// Without the table, or without a font it names, a language's text would draw as boxes or not
+// at all: that is a broken installation, like a missing Latin font.
+bool GameApp::CheckFontTable()
+{
+    const std::string file = LocalizationManager::FontTableFile();
+    auto read = FuentesIdiomasSO::Read(file);
+    if (const auto* problem = std::get_if<std::string>(&read)) {
+        return Fail("cannot read the font table " + file + ": " + *problem);
+    }
+    const FuentesIdiomasSO& table = *std::get<std::unique_ptr<FuentesIdiomasSO>>(read);
+    std::vector<std::string> languages = {LocalizationManager::KeyLanguage};
+    languages.insert(languages.end(), LocalizationManager::AvailableLanguages.begin(),
+                     LocalizationManager::AvailableLanguages.end());
+    if (const std::optional<std::string> language = table.LanguageWithoutFont(languages)) {
+        return Fail("the font table " + file + " names no font for the language " + *language);
+    }
+    const std::vector<std::string> fonts = table.Fonts();
+    return std::all_of(fonts.begin(), fonts.end(),
+                       [this](const std::string& font) { return CheckFont(font); });
+}
+
 bool GameApp::CheckAssets()
 {
+    if (!CheckFontTable()) {
+        return false;
+    }
     // Pictures are only parsed here, not drawn: rasterising them all would cost more than the
     // whole first frame, and the renderer reports a picture it cannot draw on its own.
     for (const std::string& asset : GameScenes::RequiredAssets()) {
-        const std::string path = resources->PathOf(asset);
-        if (path.empty() || !std::filesystem::exists(path)) {
-            return Fail("missing authored file " + path);
-        }
         if (asset.ends_with(".ttf") || asset.ends_with(".otf")) {
-            if (!resources->Font(asset, 32)) {
-                return Fail("cannot read the font " + path);
+            if (!CheckFont(asset)) {
+                return false;
             }
             continue;
+        }
+        const std::string path = resources->PathOf(asset);
+        if (const std::optional<std::string> problem = engine::AssetFile::Problem(path)) {
+            return Fail("cannot read the picture " + path + ": " + *problem);
         }
         pugi::xml_document picture;
         const pugi::xml_parse_result parsed = picture.load_file(path.c_str());
@@ -313,17 +352,49 @@ bool GameApp::Dump(const std::string& path)
     return engine::ObjectTreeDump::WriteFile(*engine, path);
 }
 
+std::optional<int> GameApp::RunScript(double gameTime)
+{
+    const ScriptPlayer::Hooks hooks{[this](const std::string& p) { return Screenshot(p); },
+                                    [this](const std::string& p) { return Dump(p); }};
+    const ScriptPlayer::Status state = script->RunDue(gameTime, *engine, hooks);
+    if (StopSignal::Received()) {
+        // A signal also ends a lockstep script's input: that is no normal end.
+        return 128 + StopSignal::Received();
+    }
+    if (state == ScriptPlayer::Status::Quit) {
+        return 0;
+    }
+    if (state == ScriptPlayer::Status::Failed) {
+        Fail(script->Error());
+        return 2;
+    }
+    if (options.headless && !options.seconds && script->Finished()) {
+        return 0;
+    }
+    return std::nullopt;
+}
+
+void GameApp::RetryPreferenceWrites()
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastPreferenceRetry >= std::chrono::seconds(1)) {
+        lastPreferenceRetry = now;
+        preferences->RetryPendingWrites();
+    }
+}
+
 int GameApp::Loop()
 {
     if (window) {
         windowRenderer = std::make_unique<engine::Renderer>(window->Sdl(), *resources);
     }
-    const ScriptPlayer::Hooks hooks{[this](const std::string& p) { return Screenshot(p); },
-                                    [this](const std::string& p) { return Dump(p); }};
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
     double gameTime = 0;
     while (true) {
+        if (StopSignal::Received()) {
+            return 128 + StopSignal::Received();
+        }
         if (options.seconds && gameTime >= *options.seconds - 1e-9) {
             return 0;
         }
@@ -332,16 +403,8 @@ int GameApp::Loop()
             return 0;
         }
         if (script) {
-            const ScriptPlayer::Status state = script->RunDue(gameTime, *engine, hooks);
-            if (state == ScriptPlayer::Status::Quit) {
-                return 0;
-            }
-            if (state == ScriptPlayer::Status::Failed) {
-                Fail(script->Error());
-                return 2;
-            }
-            if (options.headless && !options.seconds && script->Finished()) {
-                return 0;
+            if (const std::optional<int> exitCode = RunScript(gameTime)) {
+                return *exitCode;
             }
         }
         float dt = options.dt;
@@ -352,6 +415,7 @@ int GameApp::Loop()
         }
         engine->RunFrame(dt);
         gameTime = engine::Time::GameTime() + dt;
+        RetryPreferenceWrites();
         if (window) {
             windowRenderer->DrawFrame(*engine);
             window->Present();

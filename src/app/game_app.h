@@ -11,7 +11,9 @@
 #include "engine/engine.h"
 #include "exercises/game_status.h"
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,11 +22,11 @@ class AnalyticsService;
 class AudioDevice;
 class OffscreenTarget;
 class PlatformEvents;
-class PreferenceStore;
 class Renderer;
 class Resources;
 class SdlPlatform;
 class SeededRandomSource;
+class SqlitePreferenceStore;
 class WindowDisplay;
 } // namespace engine
 
@@ -38,7 +40,7 @@ public:
     GameApp& operator=(const GameApp&) = delete;
 
     // The process exit code: 0 after a normal end, 2 for a broken installation, a bad script or
-    // no display to open a window on.
+    // no display to open a window on, 128 + the signal's number after SIGTERM or SIGINT.
     int Run();
 
 private:
@@ -48,10 +50,15 @@ private:
     bool OpenData();
     bool LoadAuthoredData();
     bool CheckAssets();
+    bool CheckFont(const std::string& relativePath);
+    bool CheckFontTable();
     bool OpenScript();
     void StartAudio();
     bool StartFirstScene();
     int Loop();
+    // The exit code when the script ends the run before this frame.
+    std::optional<int> RunScript(double gameTime);
+    void RetryPreferenceWrites();
     bool Screenshot(const std::string& path);
     bool Dump(const std::string& path);
     void ReportElapsed(const std::string& what) const;
@@ -63,7 +70,7 @@ private:
     std::vector<std::unique_ptr<engine::AudioClip>> clips;
     std::unique_ptr<engine::SeededRandomSource> random;
     std::unique_ptr<engine::SdlPlatform> platform;
-    std::unique_ptr<engine::PreferenceStore> preferences;
+    std::unique_ptr<engine::SqlitePreferenceStore> preferences;
     std::unique_ptr<engine::AnalyticsService> analytics;
     std::unique_ptr<engine::AudioDevice> audio;
     std::unique_ptr<engine::Resources> resources;
@@ -77,4 +84,5 @@ private:
     GameStatus status;
     std::unique_ptr<engine::Engine> engine;
     bool firstSceneFrameShown = false;
+    std::chrono::steady_clock::time_point lastPreferenceRetry;
 };

@@ -1,5 +1,7 @@
 #include "app/script_command.h"
 
+#include "engine/number_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -14,6 +16,11 @@ bool ToNumber(const std::string& text, double& value)
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+std::string Seconds(double value)
+{
+    return engine::NumberText(value) + " s";
 }
 
 struct VerbShape {
@@ -99,6 +106,20 @@ bool ScriptCommand::IsBlank(const std::string& text)
     return first == std::string::npos || text[first] == '#';
 }
 
+std::string ScriptCommand::Quoted(std::string_view text, std::size_t length)
+{
+    if (text.size() <= kMaxQuoted) {
+        return "'" + std::string(text) + "'";
+    }
+    std::size_t cut = kMaxQuoted;
+    // Never in the middle of a character's UTF-8 bytes.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return "'" + std::string(text.substr(0, cut)) + "...' (" +
+           std::to_string(std::max(length, text.size())) + " characters)";
+}
+
 std::variant<ScriptCommand, std::string> ScriptCommand::Parse(const std::string& text, int line)
 {
     const std::string where = "script line " + std::to_string(line) + ": ";
@@ -110,10 +131,14 @@ std::variant<ScriptCommand, std::string> ScriptCommand::Parse(const std::string&
     ScriptCommand command;
     command.line = line;
     if (words.size() < 3 || words[0] != "at") {
-        return where + "expected 'at TIME COMMAND ...', got '" + text + "'";
+        return where + "expected 'at TIME COMMAND ...', got " + Quoted(text);
     }
     if (!ToNumber(words[1], command.time) || command.time < 0) {
-        return where + "the time '" + words[1] + "' is not a number of seconds";
+        return where + "the time " + Quoted(words[1]) + " is not a number of seconds";
+    }
+    if (command.time > kMaxTime) {
+        return where + "the time " + Quoted(words[1]) + " is past the end of a script, " +
+               Seconds(kMaxTime);
     }
     const VerbShape* shape = nullptr;
     for (const VerbShape& candidate : kVerbs) {
@@ -122,13 +147,13 @@ std::variant<ScriptCommand, std::string> ScriptCommand::Parse(const std::string&
         }
     }
     if (!shape) {
-        return where + "unknown command '" + words[2] + "' (commands: " + VerbNames() + ")";
+        return where + "unknown command " + Quoted(words[2]) + " (commands: " + VerbNames() + ")";
     }
     command.verb = shape->verb;
     const std::string name(shape->name);
     const std::vector<std::string> args(words.begin() + 2 + WordCount(shape->name), words.end());
     if (args.size() != ArgumentCount(*shape)) {
-        return where + "'" + name + "' takes " + std::to_string(ArgumentCount(*shape)) +
+        return where + Quoted(name) + " takes " + std::to_string(ArgumentCount(*shape)) +
                " argument(s), got " + std::to_string(args.size());
     }
     switch (command.verb) {
@@ -142,13 +167,19 @@ std::variant<ScriptCommand, std::string> ScriptCommand::Parse(const std::string&
         double numbers[5] = {};
         for (std::size_t i = 0; i < args.size(); ++i) {
             if (!ToNumber(args[i], numbers[i])) {
-                return where + "'" + args[i] + "' is not a number";
+                return where + Quoted(args[i]) + " is not a number";
+            }
+        }
+        for (std::size_t i = 0; i < std::min<std::size_t>(args.size(), 4); ++i) {
+            if (std::abs(numbers[i]) > kMaxCoordinate) {
+                return where + Quoted(args[i]) + " is too far off the canvas (at most " +
+                       engine::NumberText(kMaxCoordinate) + " either way)";
             }
         }
         if (IsTouch(command.verb)) {
             if (!IsFinger(numbers[0])) {
-                return where + "the finger '" + args[0] + "' is not a whole number from 1 to " +
-                       std::to_string(kMaxFinger);
+                return where + "the finger " + Quoted(args[0]) +
+                       " is not a whole number from 1 to " + std::to_string(kMaxFinger);
             }
             command.finger = static_cast<engine::PointerId>(numbers[0]);
             command.from = {static_cast<float>(numbers[1]), static_cast<float>(numbers[2])};
@@ -160,6 +191,9 @@ std::variant<ScriptCommand, std::string> ScriptCommand::Parse(const std::string&
         if (command.verb == Verb::Drag && command.duration < 0) {
             return where + "a drag cannot last a negative time";
         }
+        if (command.verb == Verb::Drag && command.time + command.duration > kMaxTime) {
+            return where + "the drag would end past the end of a script, " + Seconds(kMaxTime);
+        }
         break;
     }
     case Verb::Key:
@@ -167,8 +201,8 @@ std::variant<ScriptCommand, std::string> ScriptCommand::Parse(const std::string&
     case Verb::KeyUp: {
         std::optional<engine::KeyCode> key = engine::Input::KeyFromName(args[0]);
         if (!key) {
-            return where + "unknown key '" + args[0] + "' (keys: " + engine::Input::KeyNames() +
-                   ")";
+            return where + "unknown key " + Quoted(args[0]) +
+                   " (keys: " + engine::Input::KeyNames() + ")";
         }
         command.key = *key;
         break;

@@ -5,11 +5,21 @@
 #include "engine/pointer_id.h"
 #include "engine/vec.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 struct ScriptCommand {
+    // The latest game time a script reaches, a day: with the shortest frame time a command line
+    // takes (1/1000 s) the longest run is 86.4 million frames, minutes of one core headless.
+    static constexpr double kMaxTime = 86400;
+    // A point farther than this off the 1080 x 1920 canvas is no tap anyone meant.
+    static constexpr double kMaxCoordinate = 10000;
+    // Quoted pieces of a line longer than this are shortened in messages.
+    static constexpr std::size_t kMaxQuoted = 60;
+
     enum class Verb {
         Tap,
         Down,
@@ -45,4 +55,7 @@ struct ScriptCommand {
     static std::vector<std::string> Forms();
     // Blank lines and # comments.
     static bool IsBlank(const std::string& text);
+    // The text in single quotes for a message, shortened to about kMaxQuoted characters; a
+    // shortened one says how long the whole is, `length` when only its start is at hand.
+    static std::string Quoted(std::string_view text, std::size_t length = 0);
 };

@@ -5,6 +5,7 @@
 #include "engine/rect_mask.h"
 
 #include <fstream>
+#include <sstream>
 
 using engine::Input;
 using engine::PointerAction;
@@ -12,21 +13,19 @@ using engine::PointerAction;
 std::variant<std::unique_ptr<ScriptPlayer>, std::string>
 ScriptPlayer::FromFile(const std::string& path)
 {
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
         return "cannot open the script " + path;
     }
+    std::ostringstream text;
+    text << file.rdbuf();
+    auto read = ScriptReader::ReadAll(text.str());
+    if (auto* error = std::get_if<std::string>(&read)) {
+        return *error;
+    }
     auto player = std::make_unique<ScriptPlayer>();
-    std::string text;
-    for (int line = 1; std::getline(file, text); ++line) {
-        if (ScriptCommand::IsBlank(text)) {
-            continue;
-        }
-        auto parsed = ScriptCommand::Parse(text, line);
-        if (auto* message = std::get_if<std::string>(&parsed)) {
-            return *message;
-        }
-        player->commands.push_back(std::get<ScriptCommand>(parsed));
+    for (ScriptCommand& command : std::get<std::vector<ScriptCommand>>(read)) {
+        player->commands.push_back(std::move(command));
     }
     return player;
 }
@@ -34,7 +33,7 @@ ScriptPlayer::FromFile(const std::string& path)
 std::unique_ptr<ScriptPlayer> ScriptPlayer::FromStream(std::istream& stream)
 {
     auto player = std::make_unique<ScriptPlayer>();
-    player->lockstep = &stream;
+    player->lockstep = std::make_unique<ScriptReader>(stream);
     return player;
 }
 
@@ -54,24 +53,15 @@ bool ScriptPlayer::NextCommand(ScriptCommand& command)
     if (!lockstep || lockstepDone) {
         return false;
     }
-    std::string text;
-    while (std::getline(*lockstep, text)) {
-        ++lockstepLine;
-        if (ScriptCommand::IsBlank(text)) {
-            continue;
-        }
-        auto parsed = ScriptCommand::Parse(text, lockstepLine);
-        if (auto* message = std::get_if<std::string>(&parsed)) {
-            error = *message;
-            lockstepDone = true;
-            return false;
-        }
-        commands.push_back(std::get<ScriptCommand>(parsed));
-        command = commands.front();
-        return true;
+    std::optional<ScriptCommand> next = lockstep->Next();
+    if (!next) {
+        error = lockstep->Error();
+        lockstepDone = true;
+        return false;
     }
-    lockstepDone = true;
-    return false;
+    commands.push_back(std::move(*next));
+    command = commands.front();
+    return true;
 }
 
 ScriptPlayer::Status ScriptPlayer::RunDue(double time, engine::Engine& engine, const Hooks& hooks)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/script_command.h"
+#include "app/script_reader.h"
 
 #include <deque>
 #include <functional>
@@ -51,8 +52,7 @@ private:
     Status Fail(const ScriptCommand& command, const std::string& message);
 
     std::deque<ScriptCommand> commands;
-    std::istream* lockstep = nullptr;
-    int lockstepLine = 0;
+    std::unique_ptr<ScriptReader> lockstep;
     bool lockstepDone = false;
     std::vector<engine::KeyCode> releaseKeys;
     std::vector<engine::Vector2> releasePointers;

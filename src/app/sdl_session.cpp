@@ -6,6 +6,9 @@
 
 SdlSession::SdlSession()
 {
+    // The game handles SIGTERM and SIGINT itself (StopSignal), in headless runs too, where no
+    // one would read the quit event SDL turns them into.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     sdl = SDL_Init(SDL_INIT_EVENTS) == 0;
     if (!sdl) {
         error = std::string("cannot start SDL: ") + SDL_GetError();

@@ -3,6 +3,7 @@
 #include "data/decimal_separator.h"
 #include "data/device_language.h"
 #include "engine/memory_preference_store.h"
+#include "engine/number_text.h"
 #include "engine/platform_services.h"
 #include "engine/system_random_source.h"
 
@@ -117,6 +118,8 @@ std::string ValueText(const std::string& value)
 
 template <typename T> void Write(const std::string& key, const T& value)
 {
+    // A value whose checksum did not reach the disk with it would read as broken next time.
+    const engine::PreferenceBatch pair(Store());
     std::string checksum = Checksum(ValueText(value), key);
     StoreValue(key, value);
     Store().SetString(CheckKey(key), checksum);
@@ -253,6 +256,11 @@ bool DataManager::Existe(const std::string& key, bool valorPorDefecto)
 void DataManager::FlushSave()
 {
     Store().Save();
+}
+
+engine::PreferenceBatch DataManager::WriteGroup()
+{
+    return engine::PreferenceBatch(Store());
 }
 
 std::string DataManager::GetActivityIdFromKind(ActivityKind act_kind)
@@ -430,10 +438,7 @@ std::string DataManager::FloatText(float value)
 {
     // to_chars with a precision prints like printf's %.7g in the C locale, whatever locale the
     // process runs in: trailing zeros dropped, exponent form outside [1e-4, 1e7).
-    char buffer[32];
-    auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
-    std::string text(buffer, result.ptr);
+    std::string text = engine::NumberText(value, std::chars_format::general, 7);
     for (char& c : text) {
         if (c == 'e') {
             c = 'E';

@@ -6,6 +6,7 @@
 // goes to the preference store and checks the checksum again.
 #pragma once
 
+#include "engine/preference_batch.h"
 #include "engine/preference_store.h"
 #include "engine/random_source.h"
 #include "exercises/activity_kind.h"
@@ -76,6 +77,11 @@ public:
     static bool Existe(const std::string& key, bool valorPorDefecto);
 
     static void FlushSave();
+
+    // Writes made while the returned batch lives reach the disk together or not at all: the
+    // writes that end an activity (best score, review countdown, has-played) are grouped so, and
+    // so is every value with its checksum. Groups nest; the outermost one writes.
+    static engine::PreferenceBatch WriteGroup();
 
     // The identifier used inside keys; "" for a value outside the enumeration.
     static std::string GetActivityIdFromKind(ActivityKind act_kind);

@@ -1,6 +1,7 @@
 #include "engine/audio_log.h"
 
 #include "engine/log.h"
+#include "engine/number_text.h"
 
 #include <charconv>
 
@@ -10,10 +11,7 @@ namespace {
 
 std::string Fixed(double value)
 {
-    char buffer[32];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
-    return std::string(buffer, result.ptr);
+    return NumberText(value, std::chars_format::fixed, 3);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "engine/jsonl_analytics_log.h"
 
 #include "engine/log.h"
+#include "engine/number_text.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -35,9 +35,7 @@ void AppendJsonString(std::string& out, const std::string& text)
 
 template <typename T> void AppendNumber(std::string& out, T value)
 {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    out += NumberText(value);
 }
 
 // One event as a single-line JSON object, without its line feed.

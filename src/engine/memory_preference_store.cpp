@@ -35,16 +35,37 @@ std::string MemoryPreferenceStore::GetString(const std::string& key)
 void MemoryPreferenceStore::SetInt(const std::string& key, int value)
 {
     entries[key] = value;
+    Wrote();
 }
 
 void MemoryPreferenceStore::SetFloat(const std::string& key, float value)
 {
     entries[key] = value;
+    Wrote();
 }
 
 void MemoryPreferenceStore::SetString(const std::string& key, const std::string& value)
 {
     entries[key] = value;
+    Wrote();
+}
+
+void MemoryPreferenceStore::EndBatch()
+{
+    if (--batchDepth == 0 && batchWrote) {
+        batchWrote = false;
+        ++commitCount;
+    }
+}
+
+void MemoryPreferenceStore::Wrote()
+{
+    if (batchDepth > 0) {
+        batchWrote = true;
+    }
+    else {
+        ++commitCount;
+    }
 }
 
 } // namespace engine

@@ -23,6 +23,14 @@ void NullAudioDevice::BeginAccess()
     frameCountKept = Time::FrameCount();
 }
 
+void NullAudioDevice::OnRecord(const AudioPlayRecord& record)
+{
+    if (records.size() == kRecordsKept) {
+        records.pop_front();
+    }
+    records.push_back(record);
+}
+
 std::int64_t NullAudioDevice::ClockFrames() const
 {
     return std::llround(Time::GameTime() * AudioMixer::kSampleRate);

@@ -9,7 +9,6 @@
 #include "engine/rect_mask.h"
 
 #include <cstdio>
-#include <fstream>
 
 namespace engine {
 
@@ -139,9 +138,8 @@ bool ObjectTreeDump::WriteFile(Engine& engine, const std::string& path)
     std::string error;
     const bool written = AtomicFile::Replace(
         path,
-        [&json](const std::string& temporary) {
-            std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-            return file && (file << json) && file.flush();
+        [&json](std::FILE* temporary) {
+            return std::fwrite(json.data(), 1, json.size(), temporary) == json.size();
         },
         error);
     if (!written) {

@@ -44,8 +44,10 @@ bool OffscreenTarget::SaveScreenshot(const std::string& path) const
     std::string cause;
     const bool written = AtomicFile::Replace(
         path,
-        [this, &cause](const std::string& temporary) {
-            const bool saved = IMG_SavePNG(surface.get(), temporary.c_str()) == 0;
+        [this, &cause](std::FILE* temporary) {
+            // The stream is the temporary file's own: closing it is the writer's job.
+            SDL_RWops* stream = SDL_RWFromFP(temporary, SDL_FALSE);
+            const bool saved = stream && IMG_SavePNG_RW(surface.get(), stream, 1) == 0;
             if (!saved) {
                 cause = std::string(": ") + IMG_GetError();
             }

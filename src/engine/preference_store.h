@@ -26,6 +26,13 @@ public:
 
     // Writes everything to disk now.
     virtual void Save() = 0;
+
+    // The writes between a BeginBatch and its EndBatch reach the disk together or not at all, so
+    // a value and its checksum, or the writes that end an activity, are never found half-done.
+    // Batches nest: an inner one joins the outer one, and only the outermost end writes. A store
+    // that writes nothing to disk has nothing to group. PreferenceBatch brackets a scope.
+    virtual void BeginBatch() {}
+    virtual void EndBatch() {}
 };
 
 } // namespace engine

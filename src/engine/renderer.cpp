@@ -233,7 +233,7 @@ SurfaceHandle Renderer::RasteriseSvg(SDL_RWops* source, int pixelWidth, int pixe
 
 TintedTexture Renderer::LoadSvg(std::string_view path, int pixelWidth, int pixelHeight)
 {
-    const std::string fullPath = resources.PathOf(path);
+    const std::string fullPath = resources.ReadablePath(path);
     TintedTexture loaded;
     if (!fullPath.empty()) {
         loaded = TintedTexture([fullPath, pixelWidth, pixelHeight] {

@@ -1,5 +1,6 @@
 #include "engine/resources.h"
 
+#include "engine/asset_file.h"
 #include "engine/log.h"
 
 #include <filesystem>
@@ -37,6 +38,19 @@ std::string Resources::PathOf(std::string_view relative) const
     return (std::filesystem::path(root) / relative).string();
 }
 
+std::string Resources::ReadablePath(std::string_view relative) const
+{
+    const std::string path = PathOf(relative);
+    if (path.empty()) {
+        return path;
+    }
+    if (const std::optional<std::string> problem = AssetFile::Problem(path)) {
+        Log::Error("Resources: cannot read " + path + ": " + *problem);
+        return {};
+    }
+    return path;
+}
+
 bool Resources::Exists(std::string_view relative) const
 {
     const std::string path = PathOf(relative);
@@ -46,7 +60,7 @@ bool Resources::Exists(std::string_view relative) const
 
 std::optional<std::string> Resources::ReadText(std::string_view relative) const
 {
-    const std::string path = PathOf(relative);
+    const std::string path = ReadablePath(relative);
     if (path.empty()) {
         return std::nullopt;
     }
@@ -67,9 +81,11 @@ TTF_Font* Resources::Font(std::string_view relative, int size, int outline)
         return found->second.get();
     }
     const std::string path = PathOf(relative);
-    TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), size);
+    const std::optional<std::string> problem =
+        path.empty() ? std::nullopt : AssetFile::Problem(path);
+    TTF_Font* font = path.empty() || problem ? nullptr : TTF_OpenFont(path.c_str(), size);
     if (!font && !path.empty()) {
-        Log::Error("Resources: cannot open font " + path + ": " + TTF_GetError());
+        Log::Error("Resources: cannot open font " + path + ": " + problem.value_or(TTF_GetError()));
     }
     if (font) {
         // The game's text is large; the bytecode hinter adds nothing visible at these sizes

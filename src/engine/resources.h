@@ -24,6 +24,9 @@ public:
     // The file's full path; empty (and an error line) for an absolute path or one that climbs
     // out of the assets folder with "..".
     std::string PathOf(std::string_view relative) const;
+    // PathOf for a file about to be read: empty (and an error line naming it) unless it is a
+    // regular file.
+    std::string ReadablePath(std::string_view relative) const;
     bool Exists(std::string_view relative) const;
     std::optional<std::string> ReadText(std::string_view relative) const;
     // The font at a pixel size, stroked by `outline` pixels when it is above zero. Nullptr when it

@@ -1,5 +1,6 @@
 #include "engine/wav_loader.h"
 
+#include "engine/asset_file.h"
 #include "engine/audio_mixer.h"
 #include "engine/log.h"
 
@@ -90,6 +91,10 @@ bool WidenSamples(const SDL_AudioSpec& spec, const WavBuffer& wav, AudioClip& cl
 
 std::unique_ptr<AudioClip> LoadWav(const std::string& path, float convertedMaxSeconds)
 {
+    if (const std::optional<std::string> problem = AssetFile::Problem(path)) {
+        Log::Error("Cannot load the sound " + path + ": " + *problem);
+        return nullptr;
+    }
     SDL_AudioSpec spec{};
     WavBuffer wav;
     if (!SDL_LoadWAV(path.c_str(), &spec, &wav.data, &wav.length)) {

@@ -8,6 +8,7 @@
 #include "exercises/activity_settings.h"
 #include "exercises/game_settings_so.h"
 #include "exercises/game_status.h"
+#include "exercises/tuning_limits.h"
 #include "presentation/audio_manager.h"
 
 #include <algorithm>

@@ -67,10 +67,17 @@ std::optional<Fraction> LargestResult(ActivityKind kind, const ActivitySettings&
     }
 }
 
+void RequireBetween(LimitChecker& check, int64_t value, int64_t low, int64_t high,
+                    std::string_view field)
+{
+    check.Require(value >= low && value <= high, field,
+                  "must be from " + std::to_string(low) + " to " + std::to_string(high));
+}
+
 void CheckCommonRanges(LimitChecker& check, const ActivitySettings& s)
 {
-    check.Require(s.gameTimeV1 > 0, "gameTimeV1", "must be positive");
-    check.Require(s.gameTimeV2 > 0, "gameTimeV2", "must be positive");
+    RequireBetween(check, s.gameTimeV1, 1, kMaxGameSeconds, "gameTimeV1");
+    RequireBetween(check, s.gameTimeV2, 1, kMaxGameSeconds, "gameTimeV2");
     check.Require(s.minNum >= 1, "minNum", "must be at least 1");
     check.Require(s.maxNum >= s.minNum, "maxNum", "must be at least minNum " + InParens(s.minNum));
     check.Require(s.minDen >= 1, "minDen", "must be at least 1");
@@ -82,6 +89,12 @@ void CheckCommonRanges(LimitChecker& check, const ActivitySettings& s)
     check.Require(s.minDenV2 >= 1, "minDenV2", "must be at least 1");
     check.Require(s.maxDenV2 > s.minDenV2, "maxDenV2",
                   "must be above minDenV2 " + InParens(s.minDenV2) + twoValues);
+    // No number a child must read or type is longer than an answer box.
+    const std::string boxed = "must be at most " + std::to_string(kAnswerBoxMax) + ", three digits";
+    check.Require(s.maxNum <= kAnswerBoxMax, "maxNum", boxed);
+    check.Require(s.maxDen <= kAnswerBoxMax, "maxDen", boxed);
+    check.Require(s.maxNumV2 <= kAnswerBoxMax, "maxNumV2", boxed);
+    check.Require(s.maxDenV2 <= kAnswerBoxMax, "maxDenV2", boxed);
 }
 
 void CheckRepresentation(LimitChecker& check, const ActivitySettings& s, int32_t barCapacity)
@@ -170,9 +183,9 @@ std::optional<std::string> CheckKind(ActivityKind kind, const ActivitySettings& 
 std::optional<std::string> CheckGlobals(const GameSettingsSO& settings)
 {
     LimitChecker check("");
-    check.Require(settings.maxSkips >= 0, "maxSkips", "must be 0 or more");
-    check.Require(settings.pointsPerRight >= 1, "pointsPerRight", "must be at least 1");
-    check.Require(settings.nEjercicios1vs1 >= 1, "nEjercicios1vs1", "must be at least 1");
+    RequireBetween(check, settings.maxSkips, 0, kMaxSkips, "maxSkips");
+    RequireBetween(check, settings.pointsPerRight, 1, kMaxPointsPerRight, "pointsPerRight");
+    RequireBetween(check, settings.nEjercicios1vs1, 1, kMaxExercises1vs1, "nEjercicios1vs1");
     return check.violation;
 }
 

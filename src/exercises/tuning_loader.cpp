@@ -1,5 +1,6 @@
 #include "exercises/tuning_loader.h"
 
+#include "engine/asset_file.h"
 #include "exercises/activity_kind_names.h"
 #include "exercises/tuning_limits.h"
 #include "exercises/tuning_record_reader.h"
@@ -7,18 +8,33 @@
 #include <pugixml.hpp>
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <utility>
 
 namespace {
 
-constexpr const char* kAudioEffectsFile = "Tuning/AudioEffects.xml";
-constexpr const char* kMusicFile = "Tuning/Music.xml";
-constexpr const char* kAnimationsFile = "Tuning/Animations.xml";
-constexpr const char* kGameSettingsFile = "Tuning/GameSettings.xml";
-constexpr const char* kActivitiesFile = "Tuning/Activities.xml";
-constexpr const char* kSelectorButtonsFile = "Tuning/SelectorButtons.xml";
+constexpr const char* kAudioEffectsFile = kTuningFiles[0];
+constexpr const char* kMusicFile = kTuningFiles[1];
+constexpr const char* kAnimationsFile = kTuningFiles[2];
+constexpr const char* kGameSettingsFile = kTuningFiles[3];
+constexpr const char* kActivitiesFile = kTuningFiles[4];
+constexpr const char* kSelectorButtonsFile = kTuningFiles[5];
+
+// Sound: an effect plays at most at the full volume of its clip; pitch is a speed factor, two
+// octaves either way.
+constexpr float kMinVolume = 0.0f;
+constexpr float kMaxVolume = 1.0f;
+constexpr float kMinPitch = 0.25f;
+constexpr float kMaxPitch = 4.0f;
+// Animations: a speed of 100 plays a one-second curve in a frame and a half; curves are drawn in
+// screen units and progress, far below this.
+constexpr float kMinAnimSpeed = 0.01f;
+constexpr float kMaxAnimSpeed = 100.0f;
+constexpr float kMaxCurveMagnitude = 1000.0f;
 
 using RootReader = std::function<void(pugi::xml_node root, std::string& error)>;
 
@@ -53,32 +69,31 @@ bool IsInsideAssets(const std::string& relativePath)
     return true;
 }
 
-std::string ParseProblem(const pugi::xml_parse_result& parsed, const std::filesystem::path& full)
-{
-    if (parsed.status == pugi::status_file_not_found || parsed.status == pugi::status_io_error) {
-        return "cannot read " + full.string() + " (" + parsed.description() + ")";
-    }
-    return "malformed XML at offset " + std::to_string(parsed.offset) + ": " + parsed.description();
-}
-
 struct TuningFile {
     const char* relativePath;
     const char* rootElement;
     RootReader read;
 };
 
-// Parses one file and hands its root element to its reader; returns the problem prefixed with
-// the file's name, or "" when the file was read.
-std::string ReadTuningFile(const std::filesystem::path& assetsDir, const TuningFile& file)
+// Parses one file's text and hands its root element to its reader; returns the problem prefixed
+// with the file's name, or "" when the file was read.
+std::string ReadTuningText(const TuningTexts& texts, const TuningFile& file)
 {
-    const std::filesystem::path full = assetsDir / file.relativePath;
+    const auto found = texts.find(file.relativePath);
+    std::string problem;
     pugi::xml_document document;
     // Keep line feeds inside attributes: texts may be multi-line.
     const pugi::xml_parse_result parsed =
-        document.load_file(full.c_str(), pugi::parse_default & ~pugi::parse_wconv_attribute);
-    std::string problem;
-    if (!parsed) {
-        problem = ParseProblem(parsed, full);
+        found == texts.end()
+            ? pugi::xml_parse_result()
+            : document.load_buffer(found->second.data(), found->second.size(),
+                                   pugi::parse_default & ~pugi::parse_wconv_attribute);
+    if (found == texts.end()) {
+        problem = "missing";
+    }
+    else if (!parsed) {
+        problem = "malformed XML at offset " + std::to_string(parsed.offset) + ": " +
+                  parsed.description();
     }
     else if (std::string_view(document.document_element().name()) != file.rootElement) {
         problem = std::string("the root element must be <") + file.rootElement + ">";
@@ -87,6 +102,22 @@ std::string ReadTuningFile(const std::filesystem::path& assetsDir, const TuningF
         file.read(document.document_element(), problem);
     }
     return problem.empty() ? "" : std::string("assets/") + file.relativePath + ": " + problem;
+}
+
+// The whole file, or the problem naming it.
+std::string ReadWhole(const std::filesystem::path& full, std::string& bytes)
+{
+    if (const std::optional<std::string> problem = engine::AssetFile::Problem(full.string())) {
+        return "cannot read " + full.string() + ": " + *problem;
+    }
+    std::ifstream file(full, std::ios::binary);
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    if (!file) {
+        return "cannot read " + full.string();
+    }
+    bytes = contents.str();
+    return "";
 }
 
 // The clip a record's field names; nullptr once the reader has failed.
@@ -136,12 +167,8 @@ void ReadAudioEffects(pugi::xml_node root, const AudioClipResolver& resolveClip,
         effect->name = reader.Text("name");
         effect->volume = reader.Float("volume", effect->volume);
         effect->pitch = reader.Float("pitch", effect->pitch);
-        if (effect->volume < 0) {
-            reader.Fail("volume", "must be 0 or more");
-        }
-        if (effect->pitch <= 0) {
-            reader.Fail("pitch", "must be positive");
-        }
+        reader.RequireBetween("volume", effect->volume, kMinVolume, kMaxVolume);
+        reader.RequireBetween("pitch", effect->pitch, kMinPitch, kMaxPitch);
         if (tuning.audioEffects.contains(effect->name)) {
             reader.Fail("name", "another AudioEffect has this name");
         }
@@ -202,6 +229,11 @@ void ReadCurveKeys(pugi::xml_node node, const TuningRecordReader& animationReade
         const engine::AnimationCurve::Key key{reader.Float("time"), reader.Float("value"),
                                               reader.Float("inTangent"),
                                               reader.Float("outTangent")};
+        reader.RequireBetween("time", key.time, 0.0f, kMaxCurveMagnitude);
+        reader.RequireBetween("value", key.value, -kMaxCurveMagnitude, kMaxCurveMagnitude);
+        reader.RequireBetween("inTangent", key.inTangent, -kMaxCurveMagnitude, kMaxCurveMagnitude);
+        reader.RequireBetween("outTangent", key.outTangent, -kMaxCurveMagnitude,
+                              kMaxCurveMagnitude);
         // Equal times would make a segment of zero length.
         if (!curve.keys.empty() && key.time <= curve.keys.back().time) {
             reader.Fail("time", "must be after the previous key's time (" +
@@ -243,9 +275,7 @@ void ReadAnimations(pugi::xml_node root, GameTuning& tuning, std::string& error)
         auto animation = std::make_unique<AnimationSO>();
         animation->name = reader.Text("name");
         animation->animSpeed = reader.Float("animSpeed", animation->animSpeed);
-        if (animation->animSpeed <= 0) {
-            reader.Fail("animSpeed", "must be positive");
-        }
+        reader.RequireBetween("animSpeed", animation->animSpeed, kMinAnimSpeed, kMaxAnimSpeed);
         if (tuning.animations.contains(animation->name)) {
             reader.Fail("name", "another Animation has this name");
         }
@@ -424,8 +454,8 @@ void ReadSelectorButtons(pugi::xml_node root, GameTuning& tuning, std::string& e
 
 } // namespace
 
-TuningLoadResult LoadGameTuning(const std::filesystem::path& assetsDir,
-                                const AudioClipResolver& resolveClip, int32_t barCapacity)
+TuningLoadResult ReadGameTuning(const TuningTexts& texts, const AudioClipResolver& resolveClip,
+                                int32_t barCapacity)
 {
     auto tuning = std::make_unique<GameTuning>();
     GameTuning& records = *tuning;
@@ -448,11 +478,25 @@ TuningLoadResult LoadGameTuning(const std::filesystem::path& assetsDir,
         {kSelectorButtonsFile, "SelectorButtons",
          [&](pugi::xml_node root, std::string& e) { ReadSelectorButtons(root, records, e); }},
     };
+    static_assert(std::size(files) == std::size(kTuningFiles));
     for (const TuningFile& file : files) {
-        std::string error = ReadTuningFile(assetsDir, file);
+        std::string error = ReadTuningText(texts, file);
         if (!error.empty()) {
             return {nullptr, std::move(error)};
         }
     }
     return {std::move(tuning), ""};
+}
+
+TuningLoadResult LoadGameTuning(const std::filesystem::path& assetsDir,
+                                const AudioClipResolver& resolveClip, int32_t barCapacity)
+{
+    TuningTexts texts;
+    for (const char* file : kTuningFiles) {
+        std::string error = ReadWhole(assetsDir / file, texts[file]);
+        if (!error.empty()) {
+            return {nullptr, std::string("assets/") + file + ": " + error};
+        }
+    }
+    return ReadGameTuning(texts, resolveClip, barCapacity);
 }

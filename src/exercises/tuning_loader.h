@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,20 @@ struct TuningLoadResult {
     std::string error;
 };
 
-// barCapacity is the number of divisions the representation bar can show.
+// The tuning files under assets/, in the order they are read: effects first, since animations
+// refer to effects and the settings to animations.
+inline constexpr const char* kTuningFiles[] = {
+    "Tuning/AudioEffects.xml", "Tuning/Music.xml",      "Tuning/Animations.xml",
+    "Tuning/GameSettings.xml", "Tuning/Activities.xml", "Tuning/SelectorButtons.xml"};
+
+// The text of each tuning file by its path under assets/ ("Tuning/GameSettings.xml").
+using TuningTexts = std::map<std::string, std::string>;
+
+// Reads the records from texts in memory, so that a fuzzer can drive the reader; a file missing
+// from texts is an error. barCapacity is the number of divisions the representation bar can show.
+TuningLoadResult ReadGameTuning(const TuningTexts& texts, const AudioClipResolver& resolveClip,
+                                int32_t barCapacity);
+// Reads every tuning file under assetsDir, refusing any that is not a regular file, then the
+// records as ReadGameTuning does.
 TuningLoadResult LoadGameTuning(const std::filesystem::path& assetsDir,
                                 const AudioClipResolver& resolveClip, int32_t barCapacity);

@@ -1,5 +1,7 @@
 #include "exercises/tuning_record_reader.h"
 
+#include "engine/number_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -101,6 +103,13 @@ void TuningRecordReader::RejectUnknown(std::initializer_list<std::string_view> a
             std::find(elements.begin(), elements.end(), child.name()) == elements.end()) {
             Fail(child.name(), "unknown element");
         }
+    }
+}
+
+void TuningRecordReader::RequireBetween(const char* field, float value, float low, float high)
+{
+    if (!(value >= low && value <= high)) {
+        Fail(field, "must be from " + engine::NumberText(low) + " to " + engine::NumberText(high));
     }
 }
 

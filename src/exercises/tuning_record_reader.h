@@ -32,6 +32,9 @@ public:
     void RejectUnknown(std::initializer_list<std::string_view> attributes,
                        std::initializer_list<std::string_view> elements);
 
+    // Fails the field unless low <= value <= high.
+    void RequireBetween(const char* field, float value, float low, float high);
+
     void Fail(std::string_view field, std::string_view message);
     bool Failed() const { return !firstError.empty(); }
     const std::string& Record() const { return record; }

@@ -176,6 +176,11 @@ const std::string& LocalizationManager::AssetsRoot()
     return GetState().assetsRoot;
 }
 
+std::string LocalizationManager::FontTableFile()
+{
+    return ResourceFile(kFontTablePath);
+}
+
 const std::string& LocalizationManager::Language()
 {
     return GetState().language;

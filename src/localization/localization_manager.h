@@ -30,6 +30,8 @@ public:
     // Resource paths are files "<root>/<path>.xml"; the root starts as the source assets folder.
     static void SetAssetsRoot(std::string root);
     static const std::string& AssetsRoot();
+    // The font table's file under the assets root, for start-up to check.
+    static std::string FontTableFile();
 
     static const std::string& Language();
     // Takes only an accepted code that differs from the current one; neither stores nor notifies.

@@ -1,5 +1,6 @@
 #include "localization/string_table_reader.h"
 
+#include "engine/asset_file.h"
 #include "engine/log.h"
 #include "localization/localization_manager.h"
 
@@ -81,6 +82,11 @@ std::optional<std::vector<LocalizationString>> StringTableReader::Read(std::stri
 
 std::optional<std::vector<LocalizationString>> StringTableReader::ReadFile(const std::string& file)
 {
+    if (const std::optional<std::string> problem = engine::AssetFile::Problem(file)) {
+        engine::Log::Error("string table " + file + " could not be read (" + *problem +
+                           "); texts stay in English");
+        return std::nullopt;
+    }
     std::string bytes;
     pugi::xml_parse_result loaded;
     loaded.status = ReadBytes(file, bytes);

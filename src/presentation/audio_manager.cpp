@@ -3,10 +3,10 @@
 #include "data/data_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/number_text.h"
 #include "engine/time.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 namespace {
@@ -21,9 +21,7 @@ std::string Named(const char* line, PossibleMusics music)
 // Seconds as a person writes them: "0.5", "1", "2.25".
 std::string Seconds(float value)
 {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return engine::NumberText(value);
 }
 
 float MoveTowards(float value, float target, float maxStep)

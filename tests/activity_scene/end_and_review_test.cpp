@@ -98,6 +98,20 @@ TEST_F(EndAndReviewTest,
     EXPECT_EQ(Count("panel_open"), 0);
 }
 
+// A crash must find either every write of an end or none of them: the best score, the review
+// countdown and has-played go to the disk in one commit.
+TEST_F(EndAndReviewTest, EachEndOfAnActivityStoresItsWritesInOneCommit)
+{
+    // The scene's first frame creates the settings it reads; those writes are not the end's.
+    game.Frames(1);
+    for (int finished = 1; finished <= 3; ++finished) {
+        const int before = game.store.CommitCount();
+        FinishActivity();
+        EXPECT_EQ(game.store.CommitCount() - before, 1) << "end of activity " << finished;
+        Leave("buttonRetry");
+    }
+}
+
 TEST_F(EndAndReviewTest, MenuOnADueEndShowsThePanelOverTheSceneWithItsSound)
 {
     engine::LogCapture capture;

@@ -46,6 +46,8 @@ TEST(CommandLineTest, ABadValueIsRefusedWithTheValuesItWouldHaveTaken)
     const std::string matchKinds = "--match-kinds needs some of REPRESENTA, SUMA_Y_RESTA, "
                                    "SUMA_Y_RESTA_DISTINTO_DEMOM, MULTIPLICA, DIVIDE, each once, "
                                    "separated by commas, not ";
+    const std::string dts = "--dt needs a frame time in seconds from 0.001 to 1, not ";
+    const std::string seconds = "--seconds needs a number of seconds from 0 to 86400, not ";
     for (const BadCase& c : std::vector<BadCase>{
              {{"--lang", "xx"}, "--lang needs one of " + languages + ", not xx"},
              {{"--lang", "zh"}, "--lang needs one of " + languages + ", not zh"},
@@ -55,9 +57,15 @@ TEST(CommandLineTest, ABadValueIsRefusedWithTheValuesItWouldHaveTaken)
              {{"--variant", "one"}, variants + "one"},
              {{"--kind", "multiply"},
               "--kind needs one of " + kinds + " (in any case), not multiply"},
-             {{"--dt", "0"}, "--dt needs a frame time in seconds above 0 and at most 1, not 0"},
+             {{"--dt", "0"}, dts + "0"},
+             {{"--dt", "1e-7"}, dts + "1e-7"},
+             {{"--dt", "0.0009"}, dts + "0.0009"},
+             {{"--dt", "1.5"}, dts + "1.5"},
              {{"--seed", "-3"}, "--seed needs a whole number from 0 to 4294967295, not -3"},
-             {{"--seconds", "inf"}, "--seconds needs a number of seconds, not inf"},
+             {{"--seconds", "inf"}, seconds + "inf"},
+             {{"--seconds", "1e18"}, seconds + "1e18"},
+             {{"--seconds", "86400.5"}, seconds + "86400.5"},
+             {{"--seconds", "-1"}, seconds + "-1"},
              {{"--window", "540"}, "--window needs a size such as 540x960, not 540"},
              {{"--match-kinds", "SIMPLIFICA"}, matchKinds + "SIMPLIFICA"},
              {{"--match-kinds", "divide,DIVIDE"}, matchKinds + "divide,DIVIDE"},
@@ -65,6 +73,14 @@ TEST(CommandLineTest, ABadValueIsRefusedWithTheValuesItWouldHaveTaken)
          }) {
         EXPECT_EQ(ErrorOf(c.args), c.error) << c.args[0] << " " << c.args[1];
     }
+}
+
+TEST(CommandLineTest, TheLimitsOfTheFrameTimeAndTheRunLengthAreTaken)
+{
+    EXPECT_FLOAT_EQ(Parsed({"--dt", "0.001"}).dt, 0.001f);
+    EXPECT_FLOAT_EQ(Parsed({"--dt", "1"}).dt, 1.0f);
+    EXPECT_EQ(Parsed({"--seconds", "86400"}).seconds, 86400.0);
+    EXPECT_EQ(Parsed({"--seconds", "0"}).seconds, 0.0);
 }
 
 TEST(CommandLineTest, AnUnknownOptionIsCalledUnknownWhereverItStands)

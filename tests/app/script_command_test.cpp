@@ -108,4 +108,43 @@ TEST(ScriptCommandTest, AMistakeNamesTheLineAndWhatWouldHaveBeenTaken)
     }
 }
 
+// Each bound keeps a run finite: a command past a day of game time, a drag that would outlast it
+// or a point absurdly far off the canvas would otherwise hold a headless run for ever.
+TEST(ScriptCommandTest, TimesDurationsAndPointsPastTheirBoundsAreRefused)
+{
+    struct Case {
+        std::string line;
+        std::string error;
+    };
+    const std::string end = "past the end of a script, 86400 s";
+    for (const Case& c : std::vector<Case>{
+             {"at 86400 quit", "(accepted)"},
+             {"at 86400.001 quit", "script line 1: the time '86400.001' is " + end},
+             {"at 1e308 quit", "script line 1: the time '1e308' is " + end},
+             {"at 1 drag 0 0 5 5 86399", "(accepted)"},
+             {"at 1 drag 0 0 5 5 1e300", "script line 1: the drag would end " + end},
+             {"at 86000 drag 0 0 5 5 401", "script line 1: the drag would end " + end},
+             {"at 1 tap -10000 10000", "(accepted)"},
+             {"at 1 tap 1e300 5",
+              "script line 1: '1e300' is too far off the canvas (at most 10000 either way)"},
+             {"at 1 drag 0 0 5 -10001 1",
+              "script line 1: '-10001' is too far off the canvas (at most 10000 either way)"},
+             {"at " + std::string(70, '9') + " quit", "script line 1: the time '" +
+                                                          std::string(60, '9') +
+                                                          "...' (70 characters) is " + end},
+         }) {
+        auto parsed = ScriptCommand::Parse(c.line, 1);
+        const auto* error = std::get_if<std::string>(&parsed);
+        EXPECT_EQ(error ? *error : "(accepted)", c.error) << c.line;
+    }
+}
+
+TEST(ScriptCommandTest, AQuotedPieceIsShortenedBetweenCharactersNotInsideOne)
+{
+    // 59 ASCII letters and then a two-byte letter across the cut.
+    const std::string text = std::string(59, 'a') + "\u00e9" + std::string(20, 'b');
+    EXPECT_EQ(ScriptCommand::Quoted(text), "'" + std::string(59, 'a') + "...' (81 characters)");
+    EXPECT_EQ(ScriptCommand::Quoted("short"), "'short'");
+}
+
 } // namespace

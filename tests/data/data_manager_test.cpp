@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "data/decimal_separator.h"
+#include "engine/log.h"
 #include "engine/memory_preference_store.h"
 #include "engine/platform_services.h"
 #include "engine/random.h"
@@ -12,11 +13,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -421,6 +428,79 @@ TEST_F(DataManagerTest, ReadsAStoreWrittenOutsideTheGameAsValid)
     EXPECT_TRUE(DataManager::ShowTutorials());
     EXPECT_EQ(fixture.GetInt("SHOW_TUTORIALS"), 1);
     EXPECT_TRUE(random.Requests().empty());
+}
+
+// The writes that end an activity, numbered by the round that made them.
+void WriteEndOfActivity(int round)
+{
+    const auto group = DataManager::WriteGroup();
+    DataManager::SetActivityScore(ActivityKind::REPRESENTA, 0, static_cast<float>(round));
+    DataManager::SetRestLeftBeforeReview(round);
+    DataManager::SetHasPlayedAtLeastOnce(round % 2 == 1);
+}
+
+// A child ends activities in a loop, each round numbering its writes, and is killed at random
+// moments. After every kill each value must pass its checksum and all three must come from the
+// same round: a torn pair or a half-stored group would show as a fallback or a mismatch.
+TEST(DataManagerKillTest, TwoHundredKillsWhileEndingActivitiesTearNothing)
+{
+    TemporaryDirectory directory;
+    const std::string path = directory.File("preferences.sqlite3");
+    const std::string scoreKey = "max_scorerepresentaVARIANT_0";
+    {
+        engine::SqlitePreferenceStore store(path);
+        DataManager::SetStore(&store);
+        WriteEndOfActivity(0);
+        DataManager::SetStore(nullptr);
+    }
+    std::mt19937 draw(20261224);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
+    int torn = 0;
+    int lastRound = 0;
+    for (int killed = 0; killed < 200; ++killed) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            close(ready[0]);
+            engine::Log::SetStderrEnabled(false);
+            engine::SqlitePreferenceStore store(path);
+            DataManager::SetStore(&store);
+            const int first = DataManager::RestLeftBeforeReview() + 1;
+            for (int round = first;; ++round) {
+                WriteEndOfActivity(round);
+                if (round == first && write(ready[1], "x", 1) != 1) {
+                    _exit(1);
+                }
+            }
+        }
+        close(ready[1]);
+        char signal;
+        ASSERT_EQ(read(ready[0], &signal, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(draw)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(ready[0]);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        engine::SqlitePreferenceStore store(path);
+        DataManager::SetStore(&store);
+        const int score = DataManager::Leer(scoreKey, -1);
+        const int rest = DataManager::Leer(DataManager::REST_LEFT_BEFORE_REVIEW, -1);
+        const int played = DataManager::Leer(DataManager::HAS_PLAYED_AT_LEAST_ONCE, -1);
+        const bool whole = score > lastRound && rest == score && played == score % 2;
+        torn += whole ? 0 : 1;
+        if (whole) {
+            lastRound = score;
+        }
+        else {
+            WriteEndOfActivity(lastRound);
+        }
+        DataManager::SetStore(nullptr);
+    }
+    EXPECT_EQ(torn, 0) << "of 200 kills";
 }
 
 } // namespace

@@ -80,8 +80,8 @@ TEST(EndToEndTest, AnActivityPlayedToItsEndInFrenchShowsFrenchAndKeepsItsBestSco
     {
         LockstepGame game(folder, {"--seed 5", "--scene Actividad", "--kind SUMA_Y_RESTA",
                                    "--variant 0", "--lang fr"});
-        game.Send("at 2.5 tap 540 960");
         const auto playing = game.Labels(2.4);
+        game.Send("at 2.5 tap 540 960");
         EXPECT_EQ(playing.at("Title/exerciseTitleText"), "Additionne et soustrais");
         EXPECT_EQ(playing.at("Inputs/skips/skipLabel"), "Passer");
         PlayRightAnswers(game, 6, 2);

@@ -73,15 +73,19 @@ TEST(EndToEndTest, TwoPlayersRaceAndTheFasterOneSeesTheTrophyOnTheirSide)
                                                  ? Touches(ReadBar(shown, "player2/"), "player2/")
                                                  : std::vector<std::string>{};
         for (std::size_t i = 0; i < std::max(one.size(), two.size()); ++i) {
-            for (const auto& [finger, paths] : {std::pair{1, &one}, std::pair{2, &two}}) {
-                if (i >= paths->size()) {
-                    continue;
+            // Both fingers go down in one frame and come up in a later one; script lines keep
+            // time order.
+            for (const auto& [phase, after] :
+                 {std::pair{"touch down ", 0.0}, {"touch up ", 0.05}}) {
+                for (const auto& [finger, paths] : {std::pair{1, &one}, std::pair{2, &two}}) {
+                    if (i >= paths->size()) {
+                        continue;
+                    }
+                    const LockstepGame::Shown& key = shown.at((*paths)[i]);
+                    std::ostringstream where;
+                    where << finger << " " << key.CentreX() << " " << key.CentreY();
+                    game.Send(At(t + after) + phase + where.str());
                 }
-                const LockstepGame::Shown& key = shown.at((*paths)[i]);
-                std::ostringstream where;
-                where << finger << " " << key.CentreX() << " " << key.CentreY();
-                game.Send(At(t) + "touch down " + where.str());
-                game.Send(At(t + 0.05) + "touch up " + where.str());
             }
             t += 0.1;
         }

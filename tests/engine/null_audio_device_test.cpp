@@ -63,7 +63,7 @@ TEST_F(NullAudioDeviceTest, RecordsEveryPlayStopAndPauseWithTimeClipSourceVolume
     device.Stop(musicSource);
     device.Stop(musicSource);
 
-    const std::vector<engine::AudioPlayRecord>& records = device.Records();
+    const auto& records = device.Records();
     ASSERT_EQ(records.size(), 5u) << "repeated pauses and stops change nothing and are not noted";
     EXPECT_EQ(records[0].what, "music-play");
     EXPECT_EQ(records[0].clip, "menu_theme");
@@ -80,6 +80,21 @@ TEST_F(NullAudioDeviceTest, RecordsEveryPlayStopAndPauseWithTimeClipSourceVolume
 
     device.ClearRecords();
     EXPECT_TRUE(device.Records().empty());
+}
+
+TEST_F(NullAudioDeviceTest, KeepsOnlyTheLatestRecordsSoALongRunHoldsNoMoreThanAShortOne)
+{
+    const int source = device.AddSource();
+    const std::size_t played = 3 * NullAudioDevice::kRecordsKept + 5;
+    for (std::size_t i = 0; i < played; ++i) {
+        device.SetPitch(source, static_cast<float>(i + 1));
+        device.PlayOneShot(source, click, 1.0f);
+    }
+    ASSERT_EQ(device.Records().size(), NullAudioDevice::kRecordsKept);
+    EXPECT_FLOAT_EQ(device.Records().back().pitch, static_cast<float>(played));
+    EXPECT_FLOAT_EQ(device.Records().front().pitch,
+                    static_cast<float>(played - NullAudioDevice::kRecordsKept + 1))
+        << "the oldest records give way, in order";
 }
 
 TEST_F(NullAudioDeviceTest, VoicesAdvanceWithTheGameClock)

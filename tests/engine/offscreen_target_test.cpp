@@ -39,7 +39,8 @@ TEST_F(OffscreenTargetTest, AScreenshotThatCannotBeWrittenIsAnErrorLine)
     ASSERT_TRUE(target) << error;
     LogCapture capture;
     EXPECT_FALSE(target->SaveScreenshot("/nonexistent-folder/shot.png"));
-    EXPECT_TRUE(capture.ContainsPrefix("Screenshot: cannot write /nonexistent-folder/shot.png"));
+    EXPECT_TRUE(capture.ContainsPrefix(
+        "Screenshot: cannot create a temporary file beside /nonexistent-folder/shot.png"));
 }
 
 } // namespace

@@ -44,7 +44,8 @@ TEST_F(ResourcesTest, AMissingTextIsAnErrorLine)
 {
     LogCapture capture;
     EXPECT_FALSE(resources.ReadText("Idiomas/missing.txt"));
-    EXPECT_TRUE(capture.Contains("Resources: cannot read " + folder.File("Idiomas/missing.txt")));
+    EXPECT_TRUE(capture.Contains("Resources: cannot read " + folder.File("Idiomas/missing.txt") +
+                                 ": it does not exist"));
 }
 
 TEST_F(ResourcesTest, FontsAreOpenedOncePerSizeAndOutline)

@@ -9,7 +9,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
+#include <future>
 #include <ostream>
 #include <string>
 #include <sys/wait.h>
@@ -183,32 +185,265 @@ INSTANTIATE_TEST_SUITE_P(Damage, DamagedFileTest,
                                                      [](const std::string& path) {
                                                          WriteFile(path, "these are not the bytes");
                                                      }},
-                                         DamagedCase{"FailsQuickCheck", WriteCorruptDatabase},
-                                         DamagedCase{"TableOfAnotherShape",
-                                                     [](const std::string& path) {
-                                                         Query(path, "CREATE TABLE prefs (name)");
-                                                     }}),
+                                         DamagedCase{"FailsQuickCheck", WriteCorruptDatabase}),
                          [](const testing::TestParamInfo<DamagedCase>& info) {
                              return info.param.name;
                          });
 
-TEST_F(SqlitePreferenceStoreTest, AnUnusableLocationKeepsSettingsInMemoryForTheRun)
+TEST_F(SqlitePreferenceStoreTest, AnEarlierDamagedCopyIsNeverOverwritten)
 {
-    std::string unusable = directory.File("no-such-folder/preferences.sqlite3");
+    WriteFile(path, "first damaged file");
+    engine::LogCapture capture;
+    {
+        engine::SqlitePreferenceStore store(path);
+    }
+    WriteFile(path, "second damaged file, a little longer");
+    {
+        engine::SqlitePreferenceStore store(path);
+    }
+
+    std::vector<std::uintmax_t> sizes;
+    for (const fs::path& copy : DamagedFiles()) {
+        sizes.push_back(fs::file_size(copy));
+    }
+    EXPECT_THAT(sizes, testing::UnorderedElementsAre(18u, 36u));
+}
+
+TEST_F(SqlitePreferenceStoreTest, ADatabaseOfAnotherShapeIsLeftAloneAndTheRunPlaysInMemory)
+{
+    Query(path, "CREATE TABLE prefs (name)");
+    Query(path, "INSERT INTO prefs VALUES ('kept')");
+    engine::LogCapture capture;
+    {
+        engine::SqlitePreferenceStore store(path);
+        EXPECT_TRUE(store.InMemory());
+        store.SetInt("score", 3);
+        EXPECT_EQ(store.GetInt("score"), 3);
+        store.Save();
+    }
+    EXPECT_TRUE(DamagedFiles().empty());
+    EXPECT_THAT(Query(path, "SELECT name FROM prefs"), testing::ElementsAre("kept"));
+    ASSERT_FALSE(capture.Entries().empty());
+    EXPECT_THAT(capture.Entries()[0].message,
+                testing::StartsWith("Preferences: cannot read " + path));
+}
+
+TEST_F(SqlitePreferenceStoreTest, AMissingFolderKeepsSettingsInMemoryUntilItExists)
+{
+    const fs::path folder = directory.Path() / "not-yet";
+    const std::string later = (folder / "preferences.sqlite3").string();
     engine::LogCapture capture;
 
-    engine::SqlitePreferenceStore store(unusable);
+    engine::SqlitePreferenceStore store(later);
 
     EXPECT_TRUE(store.InMemory());
     ASSERT_EQ(capture.Entries().size(), 1u);
-    EXPECT_EQ(capture.Entries()[0].level, engine::LogLevel::Error);
+    EXPECT_EQ(capture.Entries()[0].level, engine::LogLevel::Warning);
     EXPECT_THAT(capture.Entries()[0].message,
-                testing::StartsWith("Preferences: cannot use " + unusable));
+                testing::StartsWith("Preferences: cannot write " + later +
+                                    " (it cannot be opened: its folder is missing or read-only"));
     store.SetString("Idioma", "fr");
     EXPECT_EQ(store.GetString("Idioma"), "fr");
     store.Save();
-    EXPECT_FALSE(fs::exists(unusable));
+    EXPECT_FALSE(fs::exists(later));
+
+    fs::create_directory(folder);
+    store.Save();
+    EXPECT_FALSE(store.InMemory());
+    EXPECT_THAT(Query(later, "SELECT value FROM prefs WHERE key = 'Idioma'"),
+                testing::ElementsAre("fr"));
 }
+
+// The file holds a best score and its checksum: what each fault below must never lose.
+class FaultTest : public SqlitePreferenceStoreTest {
+protected:
+    FaultTest()
+    {
+        engine::SqlitePreferenceStore store(path);
+        store.BeginBatch();
+        store.SetInt("score", 5);
+        store.SetString("scoreCK", "five");
+        store.EndBatch();
+    }
+    ~FaultTest() override { engine::SqlitePreferenceStore::SetFaultHook(nullptr); }
+
+    static void FailAt(std::string step, int code)
+    {
+        engine::SqlitePreferenceStore::SetFaultHook(
+            [step, code](std::string_view at, std::string_view) {
+                return at == step ? code : SQLITE_OK;
+            });
+    }
+
+    std::vector<std::string> Stored() const
+    {
+        return Query(path, "SELECT key, value FROM prefs ORDER BY key");
+    }
+
+    static void WriteSix(engine::SqlitePreferenceStore& store)
+    {
+        store.BeginBatch();
+        store.SetInt("score", 6);
+        store.SetString("scoreCK", "six");
+        store.EndBatch();
+    }
+
+    const std::vector<std::string> five = {"score|5", "scoreCK|five"};
+    const std::vector<std::string> six = {"score|6", "scoreCK|six"};
+};
+
+struct FaultCase {
+    const char* name;
+    const char* step;
+    int code;
+    // Words the one warning must hold, naming the cause.
+    const char* cause;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class OpenFaultTest : public FaultTest, public testing::WithParamInterface<FaultCase> {};
+
+// A file that cannot take writes for now is read and kept; the run plays on with its values and
+// writes once the cause is gone.
+TEST_P(OpenFaultTest, KeepsTheFileReadsItsValuesAndWritesOnceItCan)
+{
+    FailAt("open", GetParam().code);
+    engine::LogCapture capture;
+    engine::SqlitePreferenceStore store(path);
+
+    EXPECT_TRUE(DamagedFiles().empty());
+    EXPECT_TRUE(store.InMemory());
+    EXPECT_EQ(store.GetInt("score"), 5);
+    EXPECT_EQ(store.GetString("scoreCK"), "five");
+    WriteSix(store);
+    store.Save();
+    EXPECT_EQ(store.GetInt("score"), 6);
+    EXPECT_EQ(Stored(), five);
+    ASSERT_EQ(capture.Entries().size(), 1u) << "one warning for as long as the cause lasts";
+    EXPECT_EQ(capture.Entries()[0].level, engine::LogLevel::Warning);
+    EXPECT_THAT(capture.Entries()[0].message,
+                testing::StartsWith("Preferences: cannot write " + path + " (" + GetParam().cause));
+
+    engine::SqlitePreferenceStore::SetFaultHook(nullptr);
+    store.Save();
+    EXPECT_FALSE(store.InMemory());
+    EXPECT_EQ(Stored(), six);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, OpenFaultTest,
+    testing::Values(FaultCase{"FullDisk", "open", SQLITE_FULL, "the disk is full"},
+                    FaultCase{"ReadOnlyFile", "open", SQLITE_READONLY,
+                              "the file or its folder is read-only"},
+                    FaultCase{"ReadOnlyFolder", "open", SQLITE_CANTOPEN,
+                              "it cannot be opened: its folder is missing or read-only"},
+                    FaultCase{"LockedByAnotherProcess", "open", SQLITE_BUSY,
+                              "another process holds a lock on it"}),
+    [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+class WriteFaultTest : public FaultTest, public testing::WithParamInterface<FaultCase> {};
+
+// A write that fails in the middle leaves the file as it was, stays pending in memory and is
+// written, whole and in order, by the next attempt once the fault is gone.
+TEST_P(WriteFaultTest, KeepsThePendingWritesAndWritesThemWholeLater)
+{
+    engine::SqlitePreferenceStore store(path);
+    FailAt(GetParam().step, GetParam().code);
+    engine::LogCapture capture;
+
+    WriteSix(store);
+    store.SetInt("rest", 2);
+
+    EXPECT_EQ(store.GetInt("score"), 6);
+    EXPECT_EQ(store.PendingWrites(), 3u);
+    EXPECT_EQ(Stored(), five);
+    ASSERT_EQ(capture.Entries().size(), 1u) << "one warning for as long as the cause lasts";
+    EXPECT_THAT(capture.Entries()[0].message,
+                testing::HasSubstr(std::string("(") + GetParam().cause));
+
+    engine::SqlitePreferenceStore::SetFaultHook(nullptr);
+    store.RetryPendingWrites();
+    EXPECT_EQ(store.PendingWrites(), 0u);
+    EXPECT_THAT(Stored(), testing::ElementsAre("rest|2", "score|6", "scoreCK|six"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, WriteFaultTest,
+    testing::Values(
+        FaultCase{"LockedAtBegin", "begin", SQLITE_BUSY, "another process holds a lock on it"},
+        FaultCase{"FullDiskMidway", "upsert", SQLITE_FULL, "the disk is full"},
+        FaultCase{"FullDiskAtCommit", "commit", SQLITE_FULL, "the disk is full"},
+        FaultCase{"DiskErrorAtCommit", "commit", SQLITE_IOERR, "the disk reported an error"}),
+    [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+// A real lock held by another connection: the write must not wait for it (the lock is let go
+// only once the write has returned), and goes in once the lock is gone.
+TEST_F(FaultTest, AWriteNeverWaitsForALockAndGoesInOnceItIsReleased)
+{
+    engine::SqlitePreferenceStore store(path);
+    std::promise<void> locked;
+    std::promise<void> release;
+    std::thread holder([&] {
+        sqlite3* other = nullptr;
+        sqlite3_open(path.c_str(), &other);
+        sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        locked.set_value();
+        // Should the write wait after all, the lock goes after a while and the check below fails.
+        release.get_future().wait_for(std::chrono::seconds(3));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    });
+    locked.get_future().wait();
+    engine::LogCapture capture;
+
+    WriteSix(store);
+    const std::size_t pendingWhileLocked = store.PendingWrites();
+    release.set_value();
+    holder.join();
+
+    EXPECT_EQ(pendingWhileLocked, 2u);
+    EXPECT_EQ(store.GetInt("score"), 6);
+    store.RetryPendingWrites();
+    EXPECT_EQ(Stored(), six);
+}
+
+class KillFaultTest : public FaultTest, public testing::WithParamInterface<const char*> {};
+
+// The process dies between two statements of one batch: neither the new value nor its checksum
+// may be found, and the old pair must be there whole.
+TEST_P(KillFaultTest, ACrashInsideABatchLeavesTheOldValueAndChecksum)
+{
+    const std::string killAt = GetParam();
+    EXPECT_EXIT(
+        {
+            engine::Log::SetStderrEnabled(false);
+            engine::SqlitePreferenceStore::SetFaultHook(
+                [killAt](std::string_view step, std::string_view key) {
+                    if (std::string(step) + ":" + std::string(key) == killAt) {
+                        std::raise(SIGKILL);
+                    }
+                    return SQLITE_OK;
+                });
+            engine::SqlitePreferenceStore store(path);
+            WriteSix(store);
+            std::exit(0);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    EXPECT_THAT(Query(path, "PRAGMA integrity_check"), testing::ElementsAre("ok"));
+    EXPECT_EQ(Stored(), five);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, KillFaultTest,
+                         testing::Values("upsert:score", "upsert:scoreCK", "commit:"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             std::erase(name, ':');
+                             return name;
+                         });
 
 // A child writes three entries in a loop, each round starting from the stored counter, and is
 // killed at arbitrary moments. Every reopen must pass the integrity check and show, for each

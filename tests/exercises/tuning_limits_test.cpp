@@ -58,15 +58,41 @@ TEST_P(TuningLimitsTest, NamesTheFirstBrokenFieldOrAcceptsTheTuning)
 const LimitCase kCases[] = {
     {"Baseline", [](GameSettingsSO&) {}, nullptr},
     {"NoSkipsAtAll", [](GameSettingsSO& s) { s.maxSkips = 0; }, nullptr},
-    {"NegativeSkips", [](GameSettingsSO& s) { s.maxSkips = -1; }, "maxSkips: must be 0 or more"},
+    {"NegativeSkips", [](GameSettingsSO& s) { s.maxSkips = -1; },
+     "maxSkips: must be from 0 to 100"},
+    {"SkipsWithoutEnd", [](GameSettingsSO& s) { s.maxSkips = 101; },
+     "maxSkips: must be from 0 to 100"},
     {"NoPoints", [](GameSettingsSO& s) { s.pointsPerRight = 0; },
-     "pointsPerRight: must be at least 1"},
+     "pointsPerRight: must be from 1 to 1000"},
+    {"PointsThatOverflowTheScore", [](GameSettingsSO& s) { s.pointsPerRight = 2147483647; },
+     "pointsPerRight: must be from 1 to 1000"},
     {"EmptyMatch", [](GameSettingsSO& s) { s.nEjercicios1vs1 = 0; },
-     "nEjercicios1vs1: must be at least 1"},
+     "nEjercicios1vs1: must be from 1 to 100"},
+    {"EndlessMatch", [](GameSettingsSO& s) { s.nEjercicios1vs1 = 101; },
+     "nEjercicios1vs1: must be from 1 to 100"},
     {"ZeroCountdown", [](GameSettingsSO& s) { s.simplifyActivitySettings.gameTimeV1 = 0; },
-     "simplifyActivitySettings.gameTimeV1: must be positive"},
+     "simplifyActivitySettings.gameTimeV1: must be from 1 to 1800"},
     {"NegativeCountdownV2", [](GameSettingsSO& s) { s.divideActivitySettings.gameTimeV2 = -5; },
-     "divideActivitySettings.gameTimeV2: must be positive"},
+     "divideActivitySettings.gameTimeV2: must be from 1 to 1800"},
+    {"CountdownLongerThanHalfAnHour",
+     [](GameSettingsSO& s) { s.multiplyActivitySettings.gameTimeV2 = 1801; },
+     "multiplyActivitySettings.gameTimeV2: must be from 1 to 1800"},
+    {"EveryLimitAtOnceStillPlayable",
+     [](GameSettingsSO& s) {
+         s.maxSkips = 100;
+         s.pointsPerRight = 1000;
+         s.nEjercicios1vs1 = 100;
+         s.simplifyActivitySettings.gameTimeV1 = 1800;
+         s.simplifyActivitySettings.gameTimeV2 = 1800;
+         s.simplifyActivitySettings.maxNum = 999;
+         s.simplifyActivitySettings.maxDenV2 = 999;
+     },
+     nullptr},
+    {"NumbersLongerThanABox", [](GameSettingsSO& s) { s.simplifyActivitySettings.maxDen = 1000; },
+     "simplifyActivitySettings.maxDen: must be at most 999, three digits"},
+    {"NumbersLongerThanABoxV2",
+     [](GameSettingsSO& s) { s.simplifyActivitySettings.maxNumV2 = 1000; },
+     "simplifyActivitySettings.maxNumV2: must be at most 999, three digits"},
     {"NumeratorsFromZero", [](GameSettingsSO& s) { s.multiplyActivitySettings.minNum = 0; },
      "multiplyActivitySettings.minNum: must be at least 1"},
     {"NumeratorsV2FromZero", [](GameSettingsSO& s) { s.equivalentActivitySettings.minNumV2 = 0; },

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -208,7 +209,15 @@ const BrokenCase kBrokenCases[] = {
     {"MisspeltVolume", "AudioEffects.xml", "volume=\"0.7\"", "volumen=\"0.7\"",
      "AudioEffect \"WrongAnswer\".volumen: unknown attribute"},
     {"NegativeVolume", "AudioEffects.xml", "volume=\"0.7\"", "volume=\"-1\"",
-     "AudioEffect \"WrongAnswer\".volume: must be 0 or more"},
+     "AudioEffect \"WrongAnswer\".volume: must be from 0 to 1"},
+    {"VolumeBeyondFull", "AudioEffects.xml", "volume=\"0.7\"", "volume=\"1e30\"",
+     "AudioEffect \"WrongAnswer\".volume: must be from 0 to 1"},
+    {"PitchTooLow", "AudioEffects.xml", "volume=\"0.7\"", "volume=\"0.7\" pitch=\"0.1\"",
+     "AudioEffect \"WrongAnswer\".pitch: must be from 0.25 to 4"},
+    {"PitchTooHigh", "AudioEffects.xml", "volume=\"0.7\"", "volume=\"0.7\" pitch=\"1e9\"",
+     "AudioEffect \"WrongAnswer\".pitch: must be from 0.25 to 4"},
+    {"VolumeBeyondAFloat", "AudioEffects.xml", "volume=\"0.7\"", "volume=\"1e39\"",
+     "AudioEffect \"WrongAnswer\".volume: \"1e39\" is not a number"},
     {"TwoEffectsWithOneName", "AudioEffects.xml", "name=\"ButtonClickBack\"",
      "name=\"ButtonClickForward\"",
      "AudioEffect \"ButtonClickForward\".name: another AudioEffect has this name"},
@@ -234,7 +243,14 @@ const BrokenCase kBrokenCases[] = {
     {"SpeedNotANumber", "Animations.xml", "animSpeed=\"3\"", "animSpeed=\"fast\"",
      "Animation \"FadeIn\".animSpeed: \"fast\" is not a number"},
     {"SpeedZero", "Animations.xml", "animSpeed=\"3\"", "animSpeed=\"0\"",
-     "Animation \"FadeIn\".animSpeed: must be positive"},
+     "Animation \"FadeIn\".animSpeed: must be from 0.01 to 100"},
+    {"SpeedBeyondAFrame", "Animations.xml", "animSpeed=\"3\"", "animSpeed=\"1e20\"",
+     "Animation \"FadeIn\".animSpeed: must be from 0.01 to 100"},
+    {"KeyBeforeTheStart", "Animations.xml", "<Key time=\"0\"", "<Key time=\"-1\"",
+     "Animation \"FadeIn\".Key[0].time: must be from 0 to 1000"},
+    {"HugeKeyValue", "Animations.xml", "<Key time=\"0.7\" value=\"1.08\"",
+     "<Key time=\"0.7\" value=\"1e30\"",
+     "Animation \"SlideIn\".Key[1].value: must be from -1000 to 1000"},
     {"KeyWithoutValue", "Animations.xml", "<Key time=\"0.7\" value=\"1.08\"", "<Key time=\"0.7\"",
      "Animation \"SlideIn\".Key[1].value: missing attribute"},
     {"KeysOutOfOrder", "Animations.xml", "<Key time=\"0.7\"", "<Key time=\"0\"",
@@ -256,6 +272,8 @@ const BrokenCase kBrokenCases[] = {
      "maxDen=\"9\"\n                          gameTimeV2=\"90\" minNumV2=\"1\" maxNumV2=\"9\" "
      "minDenV2=\"2\" maxDenV2=\"9\"/>",
      "", "divideActivitySettings: missing element"},
+    {"PointsThatOverflowTheScore", "GameSettings.xml", "pointsPerRight=\"10\"",
+     "pointsPerRight=\"2147483647\"", "pointsPerRight: must be from 1 to 1000"},
     {"FractionalNumerator", "GameSettings.xml",
      "<addSubstractActivitySettings gameTimeV1=\"120\" minNum=\"1\" maxNum=\"9\"",
      "<addSubstractActivitySettings gameTimeV1=\"120\" minNum=\"1\" maxNum=\"2.5\"",
@@ -309,16 +327,54 @@ const BrokenCase kBrokenCases[] = {
 INSTANTIATE_TEST_SUITE_P(Files, BrokenTuningTest, ::testing::ValuesIn(kBrokenCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TuningLoaderTest, AMissingFileIsNamedWithWhereItWasLookedFor)
+struct UnreadableCase {
+    const char* name;
+    // Puts something that is not a readable file where the file belongs.
+    void (*replace)(const fs::path& file);
+    const char* problem;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class UnreadableTuningTest : public ::testing::TestWithParam<UnreadableCase> {};
+
+// Refused before any byte is read: a folder would make the XML reader ask for an absurd size, a
+// FIFO would keep it waiting for ever.
+TEST_P(UnreadableTuningTest, IsRefusedBeforeReadingWithWhereItWasLookedFor)
 {
     TuningFolder folder;
-    fs::remove(folder.root / "Tuning" / "Activities.xml");
+    const fs::path file = folder.root / "Tuning" / "Activities.xml";
+    fs::remove(file);
+    GetParam().replace(file);
     FakeClips clips;
     const TuningLoadResult result = LoadGameTuning(folder.root, clips.Resolver(), kBar);
     EXPECT_EQ(result.tuning, nullptr);
-    EXPECT_EQ(result.error, "assets/Tuning/Activities.xml: cannot read " +
-                                (folder.root / "Tuning/Activities.xml").string() +
-                                " (File was not found)");
+    EXPECT_EQ(result.error, "assets/Tuning/Activities.xml: cannot read " + file.string() + ": " +
+                                GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableTuningTest,
+    ::testing::Values(UnreadableCase{"Missing", [](const fs::path&) {}, "it does not exist"},
+                      UnreadableCase{"Folder", [](const fs::path& f) { fs::create_directory(f); },
+                                     "it is a folder, not a file"},
+                      UnreadableCase{"Fifo", [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); },
+                                     "it is not a regular file"},
+                      UnreadableCase{
+                          "DanglingLink",
+                          [](const fs::path& f) { fs::create_symlink(f.string() + ".gone", f); },
+                          "it does not exist"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TuningLoaderTest, TheReaderOnTextsNamesAFileItWasNotGiven)
+{
+    FakeClips clips;
+    const TuningLoadResult result = ReadGameTuning({}, clips.Resolver(), kBar);
+    EXPECT_EQ(result.tuning, nullptr);
+    EXPECT_EQ(result.error, "assets/Tuning/AudioEffects.xml: missing");
 }
 
 TEST(TuningLoaderTest, ASoundFileThatDoesNotExistYetIsAnError)

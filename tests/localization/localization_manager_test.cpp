@@ -138,7 +138,9 @@ TEST_F(LocalizationManagerTest, EntriesWithoutEnglishCountButAreSkippedWithALogL
 
 TEST_F(LocalizationManagerTest, AMissingOrMalformedTableLeavesEveryTextInEnglish)
 {
-    for (const char* path : {"Idiomas/Missing", "Idiomas/Broken"}) {
+    // A folder in the table's place is refused before reading, not read as an endless file.
+    std::filesystem::create_directories(assets.Path() / "Idiomas/Folder.xml");
+    for (const char* path : {"Idiomas/Missing", "Idiomas/Broken", "Idiomas/Folder"}) {
         WriteResource("Idiomas/Broken", "<Cadenas><Cadena en=\"Play\" es=\"Jugar\"></Cadenas>");
         LocalizationManager::Load(path);
         EXPECT_EQ(In("es", "Play"), "Play") << path;
@@ -309,7 +311,9 @@ TEST_F(LocalizationManagerTest, AMissingFontTableIsLoggedAndTriedAgain)
     EXPECT_EQ(LocalizationManager::ObtenerFuente(), nullptr);
     EXPECT_EQ(log.Count(line), 2);
     WriteResource("Idiomas/FuentesIdiomas",
-                  R"(<FuentesIdiomasSO><FuentesIdiomaSDF>
+                  R"(<FuentesIdiomasSO><FuentesIdioma>
+                     <FuenteIdioma Idioma="en" Fuente="Fonts/Plain.ttf" />
+                     </FuentesIdioma><FuentesIdiomaSDF>
                      <FuenteIdiomaSDF Idioma="en" Fuente="Fonts/Late.ttf" />
                      </FuentesIdiomaSDF></FuentesIdiomasSO>)");
     ASSERT_NE(LocalizationManager::ObtenerFuenteSDF(), nullptr);
