@@ -29,8 +29,10 @@ KINDS = [
     "MULTIPLICA",
     "DIVIDE",
 ]
+# No Escape: from the menu it quits the game, which would end the soak; the back button among the
+# random taps still leaves activities for the selector and the menu.
 KEYS = [str(d) for d in range(10)] + ["kp%d" % d for d in range(10)] + [
-    "return", "backspace", "escape", "up", "down", "left", "right"]
+    "return", "backspace", "up", "down", "left", "right"]
 # The keypad's rows and the answer boxes, where most of a child's taps land.
 KEYPAD_TOP = 1100
 
@@ -45,8 +47,8 @@ class Run:
         shutil.rmtree(data, ignore_errors=True)
         os.makedirs(data)
         self.process = subprocess.Popen(
-            ["nice", "-n", "19", binary, "--headless", "--script", "-", "--kind", kind,
-             "--variant", str(variant), "--seed", str(seed), "--data-dir", data],
+            ["nice", "-n", "19", binary, "--headless", "--script", "-", "--scene", "Actividad",
+             "--kind", kind, "--variant", str(variant), "--seed", str(seed), "--data-dir", data],
             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             text=True, bufsize=1 << 16)
         self.time = 0.0
