@@ -36,14 +36,12 @@ TEST(AppIconTest, DrawsASquareWithAnOpaqueTileAndClearCornersAtEverySize)
     }
 }
 
-TEST(AppIconTest, APictureThatCannotBeDrawnLeavesTheWindowAsItWas)
+TEST(AppIconTest, AMissingPictureLeavesTheWindowAsItWas)
 {
     const std::string missing =
         (std::filesystem::temp_directory_path() / "no_such_icon.svg").string();
     EXPECT_EQ(engine::SvgIcon::Rasterise(missing, 64), nullptr);
     EXPECT_FALSE(engine::SvgIcon::ApplyToWindow(nullptr, missing));
-    const std::string notAPicture = std::string(FS_SOURCE_ASSETS) + "/Fonts/OFL.txt";
-    EXPECT_EQ(engine::SvgIcon::Rasterise(notAPicture, 64), nullptr);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, checks that every file a desktop looks for is
 # there, and plays a headless activity with the installed binary from another folder, so it
-# must find its data from its own location. Also prints the installed size, which must stay
-# under 10 MB with the binary stripped.
-#   installed_tree_test.sh CMAKE BUILD_DIR APP_ID ICON_SIZE...
+# must find its data from its own location. Also prints the installed size, binary stripped,
+# which must stay under MAX_BYTES (0: no limit).
+#   installed_tree_test.sh CMAKE BUILD_DIR MAX_BYTES APP_ID ICON_SIZE...
 set -euo pipefail
-cmake_command="$1" build="$2" app_id="$3"
-shift 3
+cmake_command="$1" build="$2" max_bytes="$3" app_id="$4"
+shift 4
 icon_sizes=("$@")
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -40,7 +40,8 @@ grep -qF -- '\-\-headless' "$work/man.6" ||
 
 bytes=$(du -sb "$prefix" | cut -f1)
 echo "installed size, binary stripped: $bytes bytes"
-[ "$bytes" -lt 10000000 ] || fail "the installed tree is $bytes bytes, not under 10 MB"
+[ "$max_bytes" -eq 0 ] || [ "$bytes" -lt "$max_bytes" ] ||
+    fail "the installed tree is $bytes bytes, not under $max_bytes"
 
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
