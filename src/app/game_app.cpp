@@ -24,6 +24,7 @@
 #include "engine/sdl_platform.h"
 #include "engine/seeded_random_source.h"
 #include "engine/sqlite_preference_store.h"
+#include "engine/svg_icon.h"
 #include "engine/time.h"
 #include "engine/wav_loader.h"
 #include "engine/window_display.h"
@@ -34,6 +35,7 @@
 #include "localization/localization_manager.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <pugixml.hpp>
 
@@ -54,11 +56,11 @@ double WallClockSeconds()
 
 std::string DefaultAssetsDir()
 {
-    // An installed game keeps its data beside the binary; a build runs from the source tree.
+    // An installed game finds its data from the binary's own folder, whatever the current one;
+    // a build runs from the source tree.
     const char* base = SDL_GetBasePath();
     if (base) {
-        std::filesystem::path installed =
-            std::filesystem::path(base) / "../share/fraction-sprint/assets";
+        std::filesystem::path installed = std::filesystem::path(base) / FS_INSTALLED_ASSETS;
         SDL_free(const_cast<char*>(base));
         if (std::filesystem::exists(installed / "Tuning")) {
             return installed.lexically_normal().string();
@@ -103,6 +105,7 @@ int GameApp::Run()
     if (!ready) {
         return 2;
     }
+    ShowWindowIcon();
     StartAudio();
     // Labels translate themselves only once they follow language changes; until then the stored
     // (or requested) language is applied before anything is built, so the managers' panels and
@@ -198,6 +201,7 @@ bool GameApp::LoadAuthoredData()
     if (!std::filesystem::is_directory(assetsDir)) {
         return Fail("the assets folder " + assetsDir + " does not exist");
     }
+    engine::Log::Info("Assets: " + assetsDir);
     resources = std::make_unique<engine::Resources>(assetsDir);
     TuningLoadResult result = LoadGameTuning(
         assetsDir, [this](const std::string& path) { return LoadClip(path); },
@@ -242,6 +246,16 @@ bool GameApp::CheckFontTable()
     const std::vector<std::string> fonts = table.Fonts();
     return std::all_of(fonts.begin(), fonts.end(),
                        [this](const std::string& font) { return CheckFont(font); });
+}
+
+void GameApp::ShowWindowIcon()
+{
+    // A window without it shows the desktop's generic icon, nothing worse: the game goes on.
+    const char* icon = GameScenes::kIconPath;
+    if (window && !engine::SvgIcon::ApplyToWindow(window->Window(), resources->PathOf(icon))) {
+        engine::Log::Warning("Window: cannot draw the icon " + std::string(icon) + ": " +
+                             IMG_GetError());
+    }
 }
 
 bool GameApp::CheckAssets()

@@ -49,6 +49,7 @@ private:
     bool OpenDisplay();
     bool OpenData();
     bool LoadAuthoredData();
+    void ShowWindowIcon();
     bool CheckAssets();
     bool CheckFont(const std::string& relativePath);
     bool CheckFontTable();

@@ -156,6 +156,7 @@ void GameScenes::Register(engine::Engine& engine, const GameTuning& tuning, Game
 std::vector<std::string> GameScenes::RequiredAssets()
 {
     std::vector<std::string> assets = MenuScene::RequiredAssets();
+    assets.emplace_back(kIconPath);
     for (const std::vector<std::string>& scene :
          {ActividadScene::RequiredAssets(), ActivitySelectorScene::RequiredAssets(),
           VersusScene::RequiredAssets()}) {
