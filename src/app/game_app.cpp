@@ -13,6 +13,7 @@
 #include "engine/jsonl_analytics_log.h"
 #include "engine/log.h"
 #include "engine/null_audio_device.h"
+#include "engine/number_text.h"
 #include "engine/object_tree_dump.h"
 #include "engine/offscreen_target.h"
 #include "engine/platform_events.h"
@@ -353,12 +354,29 @@ bool GameApp::Screenshot(const std::string& path)
     return offscreen->SaveScreenshot(path);
 }
 
-void GameApp::ReportElapsed(const std::string& what) const
+long long GameApp::MillisecondsSinceStart() const
 {
     const auto elapsed = std::chrono::steady_clock::now() - options.startTime;
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
-    engine::Log::Info(what + " " + std::to_string(ms) + " ms after start, on the " +
-                      window->RendererName() + " renderer");
+    return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+}
+
+void GameApp::ReportElapsed(const std::string& what) const
+{
+    engine::Log::Info(what + " " + std::to_string(MillisecondsSinceStart()) +
+                      " ms after start, on the " + window->RendererName() + " renderer");
+}
+
+// How long a child waits for each screen of the start-up chain, in game time and on the wall.
+void GameApp::ReportSceneShown(double gameTime)
+{
+    const std::string& name = engine->ActiveScene().Name();
+    if (name == shownScene) {
+        return;
+    }
+    shownScene = name;
+    engine::Log::Info(
+        "Scene " + name + " shown at " + engine::NumberText(gameTime, std::chars_format::fixed, 3) +
+        " s of game time, " + std::to_string(MillisecondsSinceStart()) + " ms after start");
 }
 
 bool GameApp::Dump(const std::string& path)
@@ -438,5 +456,6 @@ int GameApp::Loop()
                 ReportElapsed("First scene frame shown");
             }
         }
+        ReportSceneShown(gameTime);
     }
 }

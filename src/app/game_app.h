@@ -62,7 +62,9 @@ private:
     void RetryPreferenceWrites();
     bool Screenshot(const std::string& path);
     bool Dump(const std::string& path);
+    long long MillisecondsSinceStart() const;
     void ReportElapsed(const std::string& what) const;
+    void ReportSceneShown(double gameTime);
     const engine::AudioClip* LoadClip(const std::string& relativePath);
 
     CommandLine options;
@@ -85,5 +87,6 @@ private:
     GameStatus status;
     std::unique_ptr<engine::Engine> engine;
     bool firstSceneFrameShown = false;
+    std::string shownScene;
     std::chrono::steady_clock::time_point lastPreferenceRetry;
 };
