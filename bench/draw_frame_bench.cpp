@@ -12,9 +12,15 @@
 #include "scroll_hand.h"
 #include "sdl_libraries.h"
 
+#include "engine/fade_group.h"
 #include "engine/offscreen_target.h"
+#include "engine/particle_system.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "menus/activity_in_menu.h"
+#include "menus/activity_selector_manager.h"
+#include "menus/start_button_ui.h"
+#include "presentation/anim_canvas_group_player.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -122,6 +128,64 @@ BENCHMARK(BM_SelectorFrame)
     ->Arg(static_cast<int>(Hand::Flicking))
     ->ArgName("hand")
     ->Unit(benchmark::kMillisecond);
+
+// The selector's busiest moment of a start, held: the emblem half-way on its flight and half
+// grown, a full burst of stars alive (played again before the last ones die), and the other cards
+// half switched off, each drawn faded. The whole frame, update and draw; it should cost no more
+// than twice the still selector and allocate nothing once warm.
+void HoldBusiestStart(ActivitySelectorManager& manager, int frame)
+{
+    engine::RectTransform& emblem = manager.startButtonUI->startEmblem->Transform();
+    emblem.localScale = {1.4f, 1.4f, 1.4f};
+    emblem.anchoredPosition = {300, -500};
+    if (frame % 30 == 0) {
+        manager.emblemBurstParticles->Transform().SetPosition({540, 900, 0});
+        manager.emblemBurstParticles->Play();
+    }
+    for (ActivityInMenu* card : manager.activitiesList) {
+        if (card != manager.currentActivityInMenu) {
+            card->activityCanvasGroupPlayer->targetCG->alpha = 0.5f;
+        }
+    }
+}
+
+void BM_SelectorChoreographyFrame(benchmark::State& state)
+{
+    std::string error;
+    auto target = StartDrawingLibraries() ? engine::OffscreenTarget::Create(error) : nullptr;
+    if (!target) {
+        state.SkipWithError(error.empty() ? SDL_GetError() : error.c_str());
+        return;
+    }
+    RunningSelector selector;
+    engine::Resources resources(FS_SOURCE_ASSETS);
+    engine::Renderer renderer(target->Sdl(), resources);
+    ActivitySelectorManager& manager = *ActivitySelectorManager::Instance();
+    int frame = 0;
+    const auto step = [&] {
+        HoldBusiestStart(manager, frame++);
+        selector.Frame();
+        renderer.DrawFrame(selector.GetEngine());
+        SDL_RenderFlush(target->Sdl());
+    };
+    for (int i = 0; i < 60; ++i) {
+        step();
+    }
+    const int warmTextures = renderer.TexturesCreated();
+    const std::uint64_t before = AllocationCounter::Count();
+    for (auto _ : state) {
+        step();
+    }
+    const auto perFrame = [&state](double total) {
+        return benchmark::Counter(total / static_cast<double>(state.iterations()));
+    };
+    state.counters["allocs/frame"] =
+        perFrame(static_cast<double>(AllocationCounter::Count() - before));
+    state.counters["textures/frame"] = perFrame(renderer.TexturesCreated() - warmTextures);
+    state.counters["particles"] = manager.emblemBurstParticles->ParticleCount();
+    state.counters["modulated copies"] = renderer.ModulatedCopies();
+}
+BENCHMARK(BM_SelectorChoreographyFrame)->Unit(benchmark::kMillisecond);
 
 // Both halves on an operation, or both on a bar.
 void BM_MatchDrawFrame(benchmark::State& state)
