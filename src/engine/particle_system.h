@@ -81,8 +81,6 @@ public:
     int ParticleCount() const { return alive; }
     // The pool's size, which never changes after the system wakes.
     int Capacity() const { return static_cast<int>(pool.size()); }
-    // Seeds the system's own generator, for a burst that looks the same every time.
-    void Seed(unsigned seed) { generator.seed(seed); }
 
     void Draw(Renderer& renderer, const Affine& world, const Rect& rect, float alpha) override;
     const char* Kind() const override { return "particles"; }
