@@ -12,9 +12,15 @@
 #include "scroll_hand.h"
 #include "sdl_libraries.h"
 
+#include "engine/fade_group.h"
 #include "engine/offscreen_target.h"
+#include "engine/particle_system.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "menus/activity_in_menu.h"
+#include "menus/activity_selector_manager.h"
+#include "menus/start_button_ui.h"
+#include "presentation/anim_canvas_group_player.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -76,13 +82,11 @@ BENCHMARK(BM_ActivityDrawFrame)
     ->ArgName("mode")
     ->Unit(benchmark::kMillisecond);
 
-// The whole frame of the selector, update and draw: standing still with its highlight and start
-// button pulsing (hand 0), its list dragged up and down by a finger that pressed a card (1), or
-// thrown and left to fly and spring (2). Scrolling should cost no more than twice the still
-// frame.
-void BM_SelectorFrame(benchmark::State& state)
+// Times whole frames of the selector, update and draw, each set up by `prepare(frame number)`,
+// after `warmFrames` untimed ones; counts what a warm frame allocates and creates.
+template <class Prepare>
+void SelectorFrames(benchmark::State& state, int warmFrames, Prepare prepare)
 {
-    const auto hand = static_cast<Hand>(state.range(0));
     std::string error;
     auto target = StartDrawingLibraries() ? engine::OffscreenTarget::Create(error) : nullptr;
     if (!target) {
@@ -94,13 +98,12 @@ void BM_SelectorFrame(benchmark::State& state)
     engine::Renderer renderer(target->Sdl(), resources);
     int frame = 0;
     const auto step = [&] {
-        QueueHand(hand, frame++);
+        prepare(frame++);
         selector.Frame();
         renderer.DrawFrame(selector.GetEngine());
         SDL_RenderFlush(target->Sdl());
     };
-    // Every card has been drawn at every scroll position the hand reaches.
-    for (int i = 0; i < 4 * kSweepFrames; ++i) {
+    for (int i = 0; i < warmFrames; ++i) {
         step();
     }
     const int warmTextures = renderer.TexturesCreated();
@@ -115,6 +118,17 @@ void BM_SelectorFrame(benchmark::State& state)
         perFrame(static_cast<double>(AllocationCounter::Count() - before));
     state.counters["textures/frame"] = perFrame(renderer.TexturesCreated() - warmTextures);
     state.counters["warm textures"] = warmTextures;
+    state.counters["modulated copies"] = renderer.ModulatedCopies();
+}
+
+// The selector standing still with its highlight and start button pulsing (hand 0), its list
+// dragged up and down by a finger that pressed a card (1), or thrown and left to fly and spring
+// (2). Scrolling should cost no more than twice the still frame.
+void BM_SelectorFrame(benchmark::State& state)
+{
+    const auto hand = static_cast<Hand>(state.range(0));
+    // Every card has been drawn at every scroll position the hand reaches.
+    SelectorFrames(state, 4 * kSweepFrames, [hand](int frame) { QueueHand(hand, frame); });
 }
 BENCHMARK(BM_SelectorFrame)
     ->Arg(static_cast<int>(Hand::Still))
@@ -122,6 +136,32 @@ BENCHMARK(BM_SelectorFrame)
     ->Arg(static_cast<int>(Hand::Flicking))
     ->ArgName("hand")
     ->Unit(benchmark::kMillisecond);
+
+// The selector's busiest moment of a start, held: the emblem half-way on its flight and half
+// grown, a full burst of stars alive (played again before the last ones die), and the other cards
+// half switched off, each drawn faded. It should cost no more than twice the still selector.
+void HoldBusiestStart(int frame)
+{
+    ActivitySelectorManager& manager = *ActivitySelectorManager::Instance();
+    engine::RectTransform& emblem = manager.startButtonUI->startEmblem->Transform();
+    emblem.localScale = {1.4f, 1.4f, 1.4f};
+    emblem.anchoredPosition = {300, -500};
+    if (frame % 30 == 0) {
+        manager.emblemBurstParticles->Transform().SetPosition({540, 900, 0});
+        manager.emblemBurstParticles->Play();
+    }
+    for (ActivityInMenu* card : manager.activitiesList) {
+        if (card != manager.currentActivityInMenu) {
+            card->activityCanvasGroupPlayer->targetCG->alpha = 0.5f;
+        }
+    }
+}
+
+void BM_SelectorChoreographyFrame(benchmark::State& state)
+{
+    SelectorFrames(state, 60, HoldBusiestStart);
+}
+BENCHMARK(BM_SelectorChoreographyFrame)->Unit(benchmark::kMillisecond);
 
 // Both halves on an operation, or both on a bar.
 void BM_MatchDrawFrame(benchmark::State& state)

@@ -12,6 +12,8 @@
 RunningSelector::RunningSelector()
 {
     DataManager::SetStore(&store);
+    // A returning player's selector: the first visit's introduction is not what is timed.
+    DataManager::SetHasSeenSelectorIntro(true);
     engine::Analytics::SetService(&analytics);
     tuning = LoadBenchTuning(clips);
     engine = std::make_unique<engine::Engine>();

@@ -2,12 +2,14 @@
 """Plays the game headless in the given languages and saves a screenshot of every screen a
 child meets: the start-up chain every 0.1 s (in the first language only), the main menu with
 its settings, credits and language panels, the activity selector in one- and two-player mode
-scrolled to the top and to the bottom, and in an activity the intro, each kind's tutorial, the
-exercise, the right-answer and combo messages, the end display (a new best, a score, nothing
-scored) and the review prompt over the selector; for the multiple-choice variant of each kind
-its tutorial, the exercise, and the options lit after a right and after a wrong choice; and of a
-two-player match: the countdown, the race with a wrong answer marked and a skip used, and the
-winner display (player 1 winning in the first language, player 2 in the others).
+scrolled to the top and to the bottom (in the first language also a picture every 0.1 s through
+its first visit's introduction and through the start of an activity or of a match), and in an
+activity the intro, each kind's tutorial, the exercise, the right-answer and combo messages, the
+end display (a new best, a score, nothing scored) and the review prompt over the selector; for
+the multiple-choice variant of each kind its tutorial, the exercise, and the options lit after a
+right and after a wrong choice; and of a two-player match: the countdown, the race with a wrong
+answer marked and a skip used, and the winner display (player 1 winning in the first language,
+player 2 in the others).
 
     tools/screen_tour.py [--out DIR] [--only startup|menu|selector|activity|match] [LANG ...]
                                                                    (default: en fr ru cs)
@@ -209,18 +211,39 @@ def tour_menu(out, lang, work):
     return game.finish()
 
 
-def tour_selector(out, lang, mode, work):
+# The first visit's introduction holds the selector for 4.75 s (a few frames more for its pauses).
+INTRO_ENDS = 4.9
+# A one-player start: the emblem's flight, its burst, the wave of cards and the curtains closing.
+START_LASTS = 4.5
+
+
+def sequence(game, prefix, start, end):
+    """A picture every 0.1 s from start to end, for looking at motion frame by frame."""
+    for step in range(round((end - start) * 10) + 1):
+        game.screenshot(start + step / 10, pathlib.Path(f"{prefix}-{step:02d}.png"))
+
+
+def tour_selector(out, lang, what, work):
+    mode, sequences = what
     arguments = ["--seed", "3", "--scene", "ActivitySelector", "--lang", lang]
     arguments += ["--multiplayer"] if mode == "2p" else []
     game = Game(work / f"{lang}-selector-{mode}", arguments)
     prefix = out / f"{lang}-selector-{mode}"
+    if sequences:
+        sequence(game, f"{prefix}-intro", 0.1, INTRO_ENDS)
     # Settled: the highlight shown, the start button at the top of its pulse.
-    game.screenshot(1.6, pathlib.Path(f"{prefix}-top.png"))
+    t = INTRO_ENDS + 1.0
+    game.screenshot(t, pathlib.Path(f"{prefix}-top.png"))
     # Two long swipes up reach the end of either list; then its spring settles.
-    game.send("at 2.0 drag 540 1450 540 350 0.4")
-    game.send("at 3.0 drag 540 1450 540 350 0.4")
-    game.screenshot(6.0, pathlib.Path(f"{prefix}-bottom.png"))
-    game.send("at 6.5 quit")
+    game.send(f"at {t + 0.4:.3f} drag 540 1450 540 350 0.4")
+    game.send(f"at {t + 1.4:.3f} drag 540 1450 540 350 0.4")
+    t += 4.4
+    game.screenshot(t, pathlib.Path(f"{prefix}-bottom.png"))
+    if sequences:
+        game.send(f"at {t + 0.1:.3f} tapobj startButtonUI")
+        sequence(game, f"{prefix}-start", t + 0.2, t + 0.2 + (START_LASTS if mode == "1p" else 1.2))
+        t += START_LASTS + 0.5
+    game.send(f"at {t + 0.5:.3f} quit")
     return game.finish()
 
 
@@ -367,7 +390,8 @@ def main():
             if options.only in (None, "menu"):
                 runs.append(("menu", tour_menu, None))
             if options.only in (None, "selector"):
-                runs += [(f"selector {mode}", tour_selector, mode) for mode in ("1p", "2p")]
+                runs += [(f"selector {mode}", tour_selector, (mode, index == 0))
+                         for mode in ("1p", "2p")]
             if options.only in (None, "activity"):
                 runs += [(kind, tour_kind, kind) for kind in KINDS]
                 runs += [(f"{kind} variant 2", tour_choice, kind) for kind in KINDS]

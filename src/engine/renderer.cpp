@@ -214,6 +214,21 @@ void Renderer::FillRect(const Affine& world, const Rect& rect, Color tint, float
     SDL_RenderFillRectF(renderer, &target);
 }
 
+void Renderer::DrawGeometry(TintedTexture& picture, std::span<const SDL_Vertex> vertices,
+                            std::span<const int> indices)
+{
+    // White asks for the picture's own texture: the vertex colours tint it.
+    const TintedTexture::Choice choice = picture.For(*this, SDL_Color{255, 255, 255, 255});
+    if (!choice.texture || indices.empty()) {
+        return;
+    }
+    // A copy elsewhere may have left modulation on the texture; the vertex colours must act alone.
+    SDL_SetTextureColorMod(choice.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(choice.texture, 255);
+    SDL_RenderGeometry(renderer, choice.texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
 bool Renderer::OffCanvas(const Affine& world, const Rect& rect) const
 {
     const Rect box = world.Bounds(rect);

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -51,6 +52,10 @@ public:
               float alpha);
     // An untextured rectangle: the cheapest thing to draw when it is upright or half turned.
     void FillRect(const Affine& world, const Rect& rect, Color tint, float alpha);
+    // Triangles of `picture` in one call, the vertices in canvas coordinates with their colours
+    // (many small copies of a picture at sizes of their own, such as particles).
+    void DrawGeometry(TintedTexture& picture, std::span<const SDL_Vertex> vertices,
+                      std::span<const int> indices);
 
     // The SVG asset rasterised to fit pixelWidth x pixelHeight (its aspect kept, so one side may
     // come out smaller); none, reported once, for a picture that cannot be loaded.
