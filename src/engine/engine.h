@@ -21,6 +21,7 @@
 #include "engine/routine_scheduler.h"
 #include "engine/scene.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -86,6 +87,9 @@ public:
 
     // Called by GameObject and Component.
     void Register(Component* component);
+    // Something may have become ready to start: a component made, woken or enabled, an object
+    // activated. Until then the start pass has nothing to look at.
+    void NoteStartsDue() { startsDue = true; }
     void ActivateComponents(GameObject& root);
     static void WakeAndEnable(Component& component);
     void DeactivateComponents(GameObject& root);
@@ -111,9 +115,13 @@ private:
     std::string pendingLoad;
     std::shared_ptr<AsyncSceneLoad> pendingAsync;
     std::vector<Component*> components;
+    // Beside `components`, index for index: whether its Start has run. The update passes look at
+    // these bytes and touch only the components that have started.
+    std::vector<std::uint8_t> started;
     std::vector<PendingDestroy> destroys;
     std::vector<WeakRef<GameObject>> dueDestroys;
     bool componentsRemoved = false;
+    bool startsDue = false;
     RoutineScheduler routines;
     EventSystem events;
 };
