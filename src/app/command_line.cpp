@@ -202,7 +202,8 @@ std::vector<Option> MakeOptions()
              o.scriptPath = value;
              return {};
          }},
-        {"--seconds", "S", "stop after S seconds of game time, at most 86400 (a day)",
+        {"--seconds", "S",
+         "stop after S seconds on the script's clock (below), at most 86400 (a day)",
          [](CommandLine& o, const std::string& value) -> Error {
              double seconds = 0;
              if (!ParseNumber(value, seconds) || !(seconds >= 0) ||
@@ -327,10 +328,14 @@ std::string CommandLine::Help()
         help += Wrapped(first, Words(option.help), kDescriptionColumn);
     }
     help += Wrapped("  -h, --help", Words("print this help and exit"), kDescriptionColumn);
-    help += "\n" + paragraph("Script commands, one a line, in time order; T in game seconds from "
-                             "the start, at most 86400, X Y on the 1080 x 1920 canvas, ID a "
-                             "finger from 1 to 10 (the other commands are the mouse), PATH an "
-                             "object path such as Keypad/button7, # starts a comment:");
+    help +=
+        "\n" +
+        paragraph(
+            "Script commands, one a line, in time order; T in seconds from the "
+            "start, at most 86400, on the script's clock, which is the game's "
+            "but runs on while a window hide stops the game's; X Y on the 1080 x 1920 canvas, ID a "
+            "finger from 1 to 10 (the other commands are the mouse), PATH an "
+            "object path such as Keypad/button7, # starts a comment:");
     std::vector<std::string> forms = ScriptCommand::Forms();
     for (std::size_t i = 0; i + 1 < forms.size(); ++i) {
         forms[i] += ',';

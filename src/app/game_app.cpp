@@ -46,6 +46,9 @@
 
 namespace {
 
+// How long a hidden window sleeps between looks at the stop signal and the script.
+constexpr int kPausedWaitMs = 100;
+
 double WallClockSeconds()
 {
     using namespace std::chrono;
@@ -352,11 +355,12 @@ bool GameApp::Dump(const std::string& path)
     return engine::ObjectTreeDump::WriteFile(*engine, path);
 }
 
-std::optional<int> GameApp::RunScript(double gameTime)
+std::optional<int> GameApp::RunScript(double scriptTime)
 {
     const ScriptPlayer::Hooks hooks{[this](const std::string& p) { return Screenshot(p); },
-                                    [this](const std::string& p) { return Dump(p); }};
-    const ScriptPlayer::Status state = script->RunDue(gameTime, *engine, hooks);
+                                    [this](const std::string& p) { return Dump(p); },
+                                    [this](bool hidden) { scriptHidden = hidden; }};
+    const ScriptPlayer::Status state = script->RunDue(scriptTime, *engine, hooks);
     if (StopSignal::Received()) {
         // A signal also ends a lockstep script's input: that is no normal end.
         return 128 + StopSignal::Received();
@@ -372,6 +376,18 @@ std::optional<int> GameApp::RunScript(double gameTime)
         return 0;
     }
     return std::nullopt;
+}
+
+void GameApp::FollowVisibility()
+{
+    const bool away = scriptHidden || (events && events->Hidden());
+    if (away == paused) {
+        return;
+    }
+    paused = away;
+    audio->SetSuspended(paused);
+    engine::Log::Info(paused ? "Window hidden: game time and sound stopped"
+                             : "Window back: game time and sound go on");
 }
 
 void GameApp::RetryPreferenceWrites()
@@ -390,32 +406,45 @@ int GameApp::Loop()
     }
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
-    double gameTime = 0;
+    // The script's clock: the game's, except that it runs on while the game is paused.
+    double scriptTime = 0;
     while (true) {
         if (StopSignal::Received()) {
             return 128 + StopSignal::Received();
         }
-        if (options.seconds && gameTime >= *options.seconds - 1e-9) {
+        if (options.seconds && scriptTime >= *options.seconds - 1e-9) {
             return 0;
         }
         engine::Input::BeginFrame();
-        if (platform->QuitRequested() || (events && !events->Poll())) {
+        // A hidden window has nothing to show: it waits for the desktop to bring it back, waking
+        // now and then for a stop signal and the script.
+        const bool wasPaused = paused;
+        const int waitMs = paused && window ? kPausedWaitMs : 0;
+        if (platform->QuitRequested() || (events && !events->Poll(waitMs))) {
             return 0;
         }
         if (script) {
-            if (const std::optional<int> exitCode = RunScript(gameTime)) {
+            if (const std::optional<int> exitCode = RunScript(scriptTime)) {
                 return *exitCode;
             }
         }
+        FollowVisibility();
         float dt = options.dt;
         if (window) {
             const Clock::time_point now = Clock::now();
             dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
             last = now;
         }
-        engine->RunFrame(dt);
-        gameTime = engine::Time::GameTime() + dt;
+        scriptTime += dt;
         RetryPreferenceWrites();
+        if (paused) {
+            continue;
+        }
+        if (window && wasPaused) {
+            // The time since the last look was spent hidden.
+            dt = 0;
+        }
+        engine->RunFrame(dt);
         if (window) {
             windowRenderer->DrawFrame(*engine);
             window->Present();

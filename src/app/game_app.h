@@ -57,7 +57,10 @@ private:
     bool StartFirstScene();
     int Loop();
     // The exit code when the script ends the run before this frame.
-    std::optional<int> RunScript(double gameTime);
+    std::optional<int> RunScript(double scriptTime);
+    // Stops game time and holds the sound while the window is away (hidden, minimised, in the
+    // background, or so a script says), and lets both go on when it is back.
+    void FollowVisibility();
     void RetryPreferenceWrites();
     bool Screenshot(const std::string& path);
     bool Dump(const std::string& path);
@@ -84,5 +87,7 @@ private:
     GameStatus status;
     std::unique_ptr<engine::Engine> engine;
     bool firstSceneFrameShown = false;
+    bool scriptHidden = false;
+    bool paused = false;
     std::chrono::steady_clock::time_point lastPreferenceRetry;
 };

@@ -178,6 +178,11 @@ ScriptPlayer::Status ScriptPlayer::Execute(const ScriptCommand& command, engine:
             return Fail(command, "cannot write the dump " + command.argument);
         }
         break;
+    case Verb::Window:
+        if (hooks.window) {
+            hooks.window(command.argument == "hide");
+        }
+        break;
     case Verb::Quit:
         return Status::Quit;
     }

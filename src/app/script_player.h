@@ -25,6 +25,8 @@ public:
     struct Hooks {
         std::function<bool(const std::string&)> screenshot;
         std::function<bool(const std::string&)> dump;
+        // The window hidden (true) or shown again, as the desktop would report it.
+        std::function<void(bool)> window;
     };
     enum class Status { Running, Quit, Failed };
 

@@ -26,10 +26,13 @@ PlatformEvents::PlatformEvents(SDL_Renderer* windowRenderer) : renderer(windowRe
     fingers.reserve(kFingerRoom);
 }
 
-bool PlatformEvents::Poll()
+bool PlatformEvents::Poll(int waitMs)
 {
     bool running = true;
     SDL_Event event;
+    if (waitMs > 0 && SDL_WaitEventTimeout(&event, waitMs)) {
+        running = Handle(event);
+    }
     while (SDL_PollEvent(&event)) {
         running = Handle(event) && running;
     }
@@ -62,7 +65,11 @@ bool PlatformEvents::Handle(const SDL_Event& event)
         HandleWindow(event.window);
         break;
     case SDL_APP_WILLENTERBACKGROUND:
+        hidden = true;
         CancelAll();
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        hidden = false;
         break;
     default:
         break;
@@ -213,9 +220,24 @@ void PlatformEvents::PressFinger(const SDL_TouchFingerEvent& finger)
 
 void PlatformEvents::HandleWindow(const SDL_WindowEvent& window)
 {
-    if (window.event == SDL_WINDOWEVENT_FOCUS_LOST || window.event == SDL_WINDOWEVENT_HIDDEN ||
-        window.event == SDL_WINDOWEVENT_MINIMIZED) {
+    switch (window.event) {
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        hidden = true;
         CancelAll();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        CancelAll();
+        break;
+    // Some desktops restore a minimised window with only one of these.
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_EXPOSED:
+        hidden = false;
+        break;
+    default:
+        break;
     }
 }
 

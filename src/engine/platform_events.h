@@ -21,10 +21,15 @@ public:
     // The window's renderer maps wheel positions through its letterbox onto the canvas.
     explicit PlatformEvents(SDL_Renderer* windowRenderer);
 
-    // Drains SDL's event queue into Input; false once the window was asked to close.
-    bool Poll();
+    // Drains SDL's event queue into Input, first waiting up to `waitMs` for an event when the
+    // queue is empty; false once the window was asked to close.
+    bool Poll(int waitMs = 0);
     // One event; false for a quit request.
     bool Handle(const SDL_Event& event);
+
+    // The window is hidden or minimised, or the app was sent to the background, and has not come
+    // back since.
+    bool Hidden() const { return hidden; }
 
     static std::optional<KeyCode> KeyFor(SDL_Keycode key);
     // A finger position on the canvas: SDL's renderer already rescaled it to 0..1 across the
@@ -52,6 +57,7 @@ private:
     SDL_Renderer* renderer;
     std::vector<Finger> fingers;
     bool mouseDown = false;
+    bool hidden = false;
 };
 
 } // namespace engine
