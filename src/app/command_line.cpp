@@ -230,6 +230,13 @@ std::vector<Option> MakeOptions()
              }
              return {};
          }},
+        {"--fullscreen", "",
+         "start fullscreen; F11 or Alt+Return switches between fullscreen and a window, and "
+         "the next runs start the way it was left",
+         [](CommandLine& o, const std::string&) -> Error {
+             o.fullscreen = true;
+             return {};
+         }},
         {"--assets", "DIR",
          "the authored data folder (default: the installed one beside the binary, else the "
          "source tree's)",

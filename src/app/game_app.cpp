@@ -107,6 +107,7 @@ int GameApp::Run()
         return 2;
     }
     StartAudio();
+    ApplyFullscreenChoice();
     // Labels translate themselves only once they follow language changes; until then the stored
     // (or requested) language is applied before anything is built, so the managers' panels and
     // the first scene are built in it.
@@ -390,6 +391,22 @@ void GameApp::FollowVisibility()
                              : "Window back: game time and sound go on");
 }
 
+void GameApp::ApplyFullscreenChoice()
+{
+    if (window && (options.fullscreen || DataManager::Fullscreen())) {
+        window->SetFullscreen(true);
+    }
+}
+
+void GameApp::FollowFullscreenKeys()
+{
+    if (window && events->TakeFullscreenToggle()) {
+        const bool fullscreen = !window->IsFullscreen();
+        window->SetFullscreen(fullscreen);
+        DataManager::SetFullscreen(window->IsFullscreen());
+    }
+}
+
 void GameApp::RetryPreferenceWrites()
 {
     const auto now = std::chrono::steady_clock::now();
@@ -429,6 +446,7 @@ int GameApp::Loop()
             }
         }
         FollowVisibility();
+        FollowFullscreenKeys();
         float dt = options.dt;
         if (window) {
             const Clock::time_point now = Clock::now();

@@ -61,6 +61,10 @@ private:
     // Stops game time and holds the sound while the window is away (hidden, minimised, in the
     // background, or so a script says), and lets both go on when it is back.
     void FollowVisibility();
+    // Fullscreen as asked on the command line or as the last run left it; F11 and Alt+Return
+    // switch, and the choice is kept for the next run.
+    void ApplyFullscreenChoice();
+    void FollowFullscreenKeys();
     void RetryPreferenceWrites();
     bool Screenshot(const std::string& path);
     bool Dump(const std::string& path);

@@ -3,6 +3,7 @@
 #include "engine/canvas.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -108,8 +109,18 @@ std::optional<KeyCode> PlatformEvents::KeyFor(SDL_Keycode key)
     }
 }
 
+bool PlatformEvents::TakeFullscreenToggle()
+{
+    return std::exchange(fullscreenToggle, false);
+}
+
 void PlatformEvents::HandleKey(const SDL_KeyboardEvent& key)
 {
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    if (key.keysym.sym == SDLK_F11 || (alt && key.keysym.sym == SDLK_RETURN)) {
+        fullscreenToggle = fullscreenToggle || (key.type == SDL_KEYDOWN && !key.repeat);
+        return;
+    }
     const std::optional<KeyCode> code = KeyFor(key.keysym.sym);
     if (!code || key.repeat) {
         return;

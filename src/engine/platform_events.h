@@ -3,7 +3,8 @@
 // coordinates. The left mouse button is one pointer and every finger another, each from its own
 // events: SDL is told not to make mouse events from touches (nor touches from the mouse). When a
 // touch is taken from the game (focus lost, window hidden or minimised, app sent to the
-// background) every live pointer is cancelled. Call Input::BeginFrame() before Poll().
+// background) every live pointer is cancelled. It also follows what the desktop does with the
+// window: hidden or back, and the fullscreen keys. Call Input::BeginFrame() before Poll().
 #pragma once
 
 #include "engine/input.h"
@@ -30,6 +31,9 @@ public:
     // The window is hidden or minimised, or the app was sent to the background, and has not come
     // back since.
     bool Hidden() const { return hidden; }
+    // F11 or Alt+Return was pressed since the last call: the desktop's way to ask for fullscreen
+    // and back. Alt+Return is not the game's Return.
+    bool TakeFullscreenToggle();
 
     static std::optional<KeyCode> KeyFor(SDL_Keycode key);
     // A finger position on the canvas: SDL's renderer already rescaled it to 0..1 across the
@@ -58,6 +62,7 @@ private:
     std::vector<Finger> fingers;
     bool mouseDown = false;
     bool hidden = false;
+    bool fullscreenToggle = false;
 };
 
 } // namespace engine

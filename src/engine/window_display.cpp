@@ -158,4 +158,19 @@ void WindowDisplay::Present()
     SDL_RenderPresent(renderer.get());
 }
 
+bool WindowDisplay::IsFullscreen() const
+{
+    return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void WindowDisplay::SetFullscreen(bool fullscreen)
+{
+    if (SDL_SetWindowFullscreen(window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) !=
+        0) {
+        Log::Warning(std::string("Window: cannot change fullscreen: ") + SDL_GetError());
+        return;
+    }
+    Log::Info(fullscreen ? "Window: fullscreen" : "Window: windowed");
+}
+
 } // namespace engine

@@ -35,6 +35,9 @@ public:
     // The SDL render driver in use ("software", "opengl", ...).
     std::string RendererName() const;
     void Present();
+    // Desktop fullscreen: the window covers its screen at the screen's own resolution.
+    bool IsFullscreen() const;
+    void SetFullscreen(bool fullscreen);
     // Fills the window with one colour and shows it at once, so the window never appears
     // empty or black while the first scene loads.
     void ShowColor(Color color);
