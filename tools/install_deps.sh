@@ -10,6 +10,10 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-sil-andika
 )
+# --window adds what plays the game in a virtual window (tools/measure_idle.sh, screenshots).
+if [ "${1:-}" = "--window" ]; then
+    packages+=(xvfb xdotool imagemagick x11-utils)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -9,6 +9,7 @@
 #include "engine/asset_file.h"
 #include "engine/audio.h"
 #include "engine/data_directory.h"
+#include "engine/frame_demand.h"
 #include "engine/input.h"
 #include "engine/jsonl_analytics_log.h"
 #include "engine/log.h"
@@ -43,11 +44,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 namespace {
-
-// How long a hidden window sleeps between looks at the stop signal and the script.
-constexpr int kPausedWaitMs = 100;
 
 double WallClockSeconds()
 {
@@ -122,6 +121,10 @@ int GameApp::Run()
         return 2;
     }
     const int exitCode = Loop();
+    if (window) {
+        engine::Log::Info("Window: " + std::to_string(framesDrawn) + " of " +
+                          std::to_string(engine::Time::FrameCount()) + " frames drawn");
+    }
     DataManager::FlushSave();
     return exitCode;
 }
@@ -416,15 +419,57 @@ void GameApp::RetryPreferenceWrites()
     }
 }
 
+std::optional<double> GameApp::NextTimedChange() const
+{
+    std::optional<double> next;
+    if (!paused && engine::FrameDemand::EarliestTime()) {
+        next = *engine::FrameDemand::EarliestTime() - engine::Time::GameTime();
+    }
+    if (const std::optional<double> scriptNext = script ? script->NextTime() : std::nullopt) {
+        next = std::min(next.value_or(*scriptNext), *scriptNext - scriptTime);
+    }
+    return next;
+}
+
+engine::FrameDecision GameApp::PresentWindowFrame(bool input)
+{
+    engine::FrameOutlook outlook;
+    outlook.hidden = paused;
+    outlook.input = input;
+    outlook.nextTimedChange = NextTimedChange();
+    if (paused) {
+        return pacer->Decide(outlook);
+    }
+    const std::uint64_t signature = windowRenderer->FrameSignature(*engine);
+    outlook.screenChanged = events->TakeRedraw() || signature != shownSignature;
+    outlook.movesOnItsOwn = engine::FrameDemand::NextFrameWanted();
+    const engine::FrameDecision decision = pacer->Decide(outlook);
+    if (decision.draw) {
+        windowRenderer->DrawFrame(*engine);
+        window->Present();
+        shownSignature = signature;
+        ++framesDrawn;
+        if (!firstSceneFrameShown) {
+            firstSceneFrameShown = true;
+            ReportElapsed("First scene frame shown");
+        }
+    }
+    return decision;
+}
+
 int GameApp::Loop()
 {
     if (window) {
         windowRenderer = std::make_unique<engine::Renderer>(window->Sdl(), *resources);
+        pacer = std::make_unique<engine::FramePacer>(window->RefreshPeriod(), window->HasVsync());
+        engine::Log::Info("Window: frames paced to " +
+                          std::to_string(std::lround(1 / pacer->RefreshPeriod())) + " Hz by " +
+                          (window->HasVsync() ? "vsync" : "sleeping"));
     }
     using Clock = std::chrono::steady_clock;
-    Clock::time_point last = Clock::now();
-    // The script's clock: the game's, except that it runs on while the game is paused.
-    double scriptTime = 0;
+    // When the current frame began, and what the last one decided about the next.
+    Clock::time_point frameStart = Clock::now();
+    engine::FrameDecision decision;
     while (true) {
         if (StopSignal::Received()) {
             return 128 + StopSignal::Received();
@@ -433,10 +478,15 @@ int GameApp::Loop()
             return 0;
         }
         engine::Input::BeginFrame();
-        // A hidden window has nothing to show: it waits for the desktop to bring it back, waking
-        // now and then for a stop signal and the script.
+        const Clock::time_point next =
+            frameStart + std::chrono::duration_cast<Clock::duration>(
+                             std::chrono::duration<double>(decision.seconds));
+        if (window && !decision.rest) {
+            std::this_thread::sleep_until(next);
+        }
+        const auto restLeft = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now());
+        const int waitMs = window && decision.rest ? std::max<int>(0, restLeft.count()) : 0;
         const bool wasPaused = paused;
-        const int waitMs = paused && window ? kPausedWaitMs : 0;
         if (platform->QuitRequested() || (events && !events->Poll(waitMs))) {
             return 0;
         }
@@ -450,26 +500,23 @@ int GameApp::Loop()
         float dt = options.dt;
         if (window) {
             const Clock::time_point now = Clock::now();
-            dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
-            last = now;
+            // A rest is time the game lives through; a frame that took long is not.
+            const double longest = decision.rest ? engine::FramePacer::kMaxRest + 0.1 : 0.1;
+            dt = static_cast<float>(
+                std::min(longest, std::chrono::duration<double>(now - frameStart).count()));
+            frameStart = now;
         }
         scriptTime += dt;
         RetryPreferenceWrites();
-        if (paused) {
-            continue;
-        }
-        if (window && wasPaused) {
+        if (window && (paused || wasPaused)) {
             // The time since the last look was spent hidden.
             dt = 0;
         }
-        engine->RunFrame(dt);
+        if (!paused) {
+            engine->RunFrame(dt);
+        }
         if (window) {
-            windowRenderer->DrawFrame(*engine);
-            window->Present();
-            if (!firstSceneFrameShown) {
-                firstSceneFrameShown = true;
-                ReportElapsed("First scene frame shown");
-            }
+            decision = PresentWindowFrame(events->Arrived());
         }
     }
 }

@@ -114,6 +114,7 @@ private:
     std::vector<PendingDestroy> destroys;
     std::vector<WeakRef<GameObject>> dueDestroys;
     bool componentsRemoved = false;
+    bool componentsAdded = false;
     RoutineScheduler routines;
     EventSystem events;
 };

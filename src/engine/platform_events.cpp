@@ -31,10 +31,13 @@ bool PlatformEvents::Poll(int waitMs)
 {
     bool running = true;
     SDL_Event event;
+    arrived = false;
     if (waitMs > 0 && SDL_WaitEventTimeout(&event, waitMs)) {
+        arrived = true;
         running = Handle(event);
     }
     while (SDL_PollEvent(&event)) {
+        arrived = true;
         running = Handle(event) && running;
     }
     return running;
@@ -107,6 +110,11 @@ std::optional<KeyCode> PlatformEvents::KeyFor(SDL_Keycode key)
     default:
         return std::nullopt;
     }
+}
+
+bool PlatformEvents::TakeRedraw()
+{
+    return std::exchange(redraw, false);
 }
 
 bool PlatformEvents::TakeFullscreenToggle()
@@ -246,6 +254,10 @@ void PlatformEvents::HandleWindow(const SDL_WindowEvent& window)
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_EXPOSED:
         hidden = false;
+        redraw = true;
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        redraw = true;
         break;
     default:
         break;

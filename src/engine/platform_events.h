@@ -34,6 +34,11 @@ public:
     // F11 or Alt+Return was pressed since the last call: the desktop's way to ask for fullscreen
     // and back. Alt+Return is not the game's Return.
     bool TakeFullscreenToggle();
+    // Whether the last Poll handled any event: input, or something the desktop did.
+    bool Arrived() const { return arrived; }
+    // The window was uncovered, resized or shown again since the last call: what it showed may
+    // be gone and must be drawn again.
+    bool TakeRedraw();
 
     static std::optional<KeyCode> KeyFor(SDL_Keycode key);
     // A finger position on the canvas: SDL's renderer already rescaled it to 0..1 across the
@@ -63,6 +68,8 @@ private:
     bool mouseDown = false;
     bool hidden = false;
     bool fullscreenToggle = false;
+    bool arrived = false;
+    bool redraw = false;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "versus/particle_burst.h"
 
+#include "engine/frame_demand.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 
@@ -24,6 +25,7 @@ void ParticleBurst::Update()
     if (!playing) {
         return;
     }
+    engine::FrameDemand::NextFrame();
     elapsed += engine::Time::DeltaTime();
     if (elapsed >= duration) {
         playing = false;
