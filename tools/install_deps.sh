@@ -13,6 +13,10 @@ packages=(
     fonts-sil-andika
     help2man file desktop-file-utils appstream
 )
+# --window adds what plays the game in a virtual window (tools/measure_idle.sh, screenshots).
+if [ "${1:-}" = "--window" ]; then
+    packages+=(xvfb xdotool imagemagick x11-utils)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -9,9 +9,11 @@
 #include "app/sdl_session.h"
 #include "engine/audio_clip.h"
 #include "engine/engine.h"
+#include "engine/frame_pacer.h"
 #include "exercises/game_status.h"
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,7 +60,19 @@ private:
     bool StartFirstScene();
     int Loop();
     // The exit code when the script ends the run before this frame.
-    std::optional<int> RunScript(double gameTime);
+    std::optional<int> RunScript(double scriptTime);
+    // Stops game time and holds the sound while the window is away (hidden, minimised, in the
+    // background, or so a script says), and lets both go on when it is back.
+    void FollowVisibility();
+    // Fullscreen as asked on the command line or as the last run left it; F11 and Alt+Return
+    // switch, and the choice is kept for the next run.
+    void ApplyFullscreenChoice();
+    void FollowFullscreenKeys();
+    // Draws the frame just run when it differs from what the window shows, and says when the
+    // next frame begins.
+    engine::FrameDecision PresentWindowFrame(bool input);
+    // Seconds after this frame began at which the game or the script next has a timed change.
+    std::optional<double> NextTimedChange() const;
     void RetryPreferenceWrites();
     bool Screenshot(const std::string& path);
     bool Dump(const std::string& path);
@@ -88,5 +102,11 @@ private:
     std::unique_ptr<engine::Engine> engine;
     bool firstSceneFrameShown = false;
     std::string shownScene;
+    std::unique_ptr<engine::FramePacer> pacer;
+    std::optional<std::uint64_t> shownSignature;
+    double scriptTime = 0;
+    std::int64_t framesDrawn = 0;
+    bool scriptHidden = false;
+    bool paused = false;
     std::chrono::steady_clock::time_point lastPreferenceRetry;
 };

@@ -396,6 +396,16 @@ void DataManager::SetShowTutorials(bool value)
     Guardar(SHOW_TUTORIALS, value);
 }
 
+bool DataManager::Fullscreen()
+{
+    return Existe(FULLSCREEN, false);
+}
+
+void DataManager::SetFullscreen(bool value)
+{
+    Guardar(FULLSCREEN, value);
+}
+
 bool DataManager::HasSeenSelectorIntro()
 {
     return Existe(HAS_SEEN_SELECTOR_INTRO, false);

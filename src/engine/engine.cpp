@@ -1,12 +1,14 @@
 #include "engine/engine.h"
 
 #include "engine/component.h"
+#include "engine/frame_demand.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/time.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -168,6 +170,7 @@ void Engine::Destroy(GameObject* object, float delay)
 void Engine::RunFrame(float dt)
 {
     Time::BeginFrame(dt);
+    FrameDemand::Reset();
     events.Dispatch(*this);
     RunStarts();
     RunStarted(&Component::Update);
@@ -176,10 +179,19 @@ void Engine::RunFrame(float dt)
     PerformDestroys();
     RunStarted(&Component::LateUpdate);
     CompactComponents();
+    routines.ReportDemand();
+    if (std::exchange(componentsAdded, false) || !pendingLoad.empty()) {
+        // A new component starts, and a load asked for late happens, on the next frame.
+        FrameDemand::NextFrame();
+    }
+    for (const PendingDestroy& pending : destroys) {
+        FrameDemand::At(pending.time);
+    }
 }
 
 void Engine::Register(Component* component)
 {
+    componentsAdded = true;
     component->registryIndex = components.size();
     components.push_back(component);
     started.push_back(0);

@@ -122,6 +122,7 @@ private:
     std::vector<WeakRef<GameObject>> dueDestroys;
     bool componentsRemoved = false;
     bool startsDue = false;
+    bool componentsAdded = false;
     RoutineScheduler routines;
     EventSystem events;
 };

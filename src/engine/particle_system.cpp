@@ -1,5 +1,6 @@
 #include "engine/particle_system.h"
 
+#include "engine/frame_demand.h"
 #include "engine/renderer.h"
 #include "engine/time.h"
 
@@ -99,6 +100,9 @@ void ParticleSystem::LateUpdate()
 {
     const float dt = Time::DeltaTime();
     Advance(dt);
+    if (alive > 0 || emitting) {
+        FrameDemand::NextFrame();
+    }
     if (!emitting) {
         return;
     }

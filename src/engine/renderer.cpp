@@ -98,6 +98,32 @@ void Renderer::DrawFrame(Engine& engine)
     SDL_SetRenderDrawColor(renderer, ToByte(clearColor.r), ToByte(clearColor.g),
                            ToByte(clearColor.b), ToByte(clearColor.a));
     SDL_RenderClear(renderer);
+    DrawGraphics(engine);
+}
+
+std::uint64_t Renderer::FrameSignature(Engine& engine)
+{
+    // FNV-1a: cheap, and a collision would only hold back one redraw until the next change.
+    signature = 14695981039346656037ull;
+    signing = true;
+    Sign(clearColor);
+    const int modulated = modulatedCopies;
+    DrawGraphics(engine);
+    modulatedCopies = modulated;
+    signing = false;
+    return signature;
+}
+
+template <class T> void Renderer::Sign(const T& value)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (std::size_t i = 0; i < sizeof(T); ++i) {
+        signature = (signature ^ bytes[i]) * 1099511628211ull;
+    }
+}
+
+void Renderer::DrawGraphics(Engine& engine)
+{
     walker.Walk(engine, [this](const WalkNode& node) {
         if (node.alpha <= 0 || (node.clip && !node.world.Bounds(node.rect).Overlaps(*node.clip))) {
             return;
@@ -117,6 +143,10 @@ void Renderer::DrawFrame(Engine& engine)
 
 void Renderer::ClipTo(const Rect* clip)
 {
+    if (signing) {
+        Sign(clip ? *clip : Rect{-1, -1, -1, -1});
+        return;
+    }
     if (!clip) {
         if (clipping) {
             SDL_RenderSetClipRect(renderer, nullptr);
@@ -156,6 +186,13 @@ void Renderer::Draw(TintedTexture& picture, const Affine& world, const Rect& rec
 void Renderer::Copy(SDL_Texture* texture, const Affine& world, const Rect& rect,
                     SDL_Color modulation, int texelWidth, int texelHeight)
 {
+    if (signing) {
+        Sign(texture);
+        Sign(world);
+        Sign(rect);
+        Sign(modulation);
+        return;
+    }
     SDL_SetTextureColorMod(texture, modulation.r, modulation.g, modulation.b);
     SDL_SetTextureAlphaMod(texture, modulation.a);
     modulatedCopies += (modulation.r & modulation.g & modulation.b & modulation.a) != 255 ? 1 : 0;
@@ -199,6 +236,13 @@ void Renderer::FillRect(const Affine& world, const Rect& rect, Color tint, float
         if (TintedTexture* square = Shape(ImageShape::Rectangle, 8, 8, 0, 0)) {
             Draw(*square, world, rect, tint, alpha);
         }
+        return;
+    }
+    if (signing) {
+        Sign(world);
+        Sign(rect);
+        Sign(tint);
+        Sign(opacity);
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer, opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -16,6 +16,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -45,6 +46,10 @@ public:
     // RectMask drawing is clipped to the mask's box, and a graphic wholly outside it is skipped;
     // a frame without masks never touches the clip.
     void DrawFrame(Engine& engine);
+    // A digest of everything DrawFrame would draw (each copy and fill with its texture, place,
+    // colour and clip), found without drawing: equal digests draw the same picture, so a window
+    // need not redraw a frame whose digest it has shown.
+    std::uint64_t FrameSignature(Engine& engine);
 
     // Draws `picture` in `tint` stretched over `rect` (in the space `world` maps to the canvas),
     // faded by `alpha`. Nothing is drawn when it is invisible or entirely off the canvas.
@@ -92,6 +97,9 @@ private:
     static SurfaceHandle RasteriseSvg(SDL_RWops* source, int pixelWidth, int pixelHeight);
     TintedTexture LoadSvg(std::string_view path, int pixelWidth, int pixelHeight);
     bool OffCanvas(const Affine& world, const Rect& rect) const;
+    void DrawGraphics(Engine& engine);
+    // While a signature is taken, folds the bytes of `value` into it instead of drawing.
+    template <class T> void Sign(const T& value);
     // Sets the SDL clip for the next graphic only when it differs from the one in force.
     void ClipTo(const Rect* clip);
     // One copy with the modulation set explicitly: a textured geometry call elsewhere can leave
@@ -106,6 +114,8 @@ private:
     int texturesCreated = 0;
     int modulatedCopies = 0;
     bool clipping = false;
+    bool signing = false;
+    std::uint64_t signature = 0;
     SDL_Rect clipBox{0, 0, 0, 0};
     SceneWalker walker;
     std::map<PathSizeKey, TintedTexture, PathSizeLess> svgs;

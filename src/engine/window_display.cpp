@@ -158,4 +158,38 @@ void WindowDisplay::Present()
     SDL_RenderPresent(renderer.get());
 }
 
+double WindowDisplay::RefreshPeriod() const
+{
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window.get());
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+        return 0;
+    }
+    return 1.0 / mode.refresh_rate;
+}
+
+bool WindowDisplay::HasVsync() const
+{
+    // The software renderer reports vsync but presents at once.
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer.get(), &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+           std::string_view(info.name) != "software";
+}
+
+bool WindowDisplay::IsFullscreen() const
+{
+    return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void WindowDisplay::SetFullscreen(bool fullscreen)
+{
+    if (SDL_SetWindowFullscreen(window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) !=
+        0) {
+        Log::Warning(std::string("Window: cannot change fullscreen: ") + SDL_GetError());
+        return;
+    }
+    Log::Info(fullscreen ? "Window: fullscreen" : "Window: windowed");
+}
+
 } // namespace engine

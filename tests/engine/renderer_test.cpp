@@ -483,3 +483,50 @@ TEST_F(RendererTest, AMaskClipsItsSubtreeAndSkipsWhatLiesWhollyOutside)
 }
 
 } // namespace
+
+namespace {
+
+// A frame's signature stays while the picture does and moves with anything that changes what is
+// drawn: text, colour, fade, place, clip; it is found without touching the pixels.
+TEST_F(RendererTest, TheSignatureChangesWithWhatIsDrawnAndNothingElse)
+{
+    StyledTextLabel* label = nullptr;
+    Image* image = nullptr;
+    FadeGroup* group = nullptr;
+    GameObject* masked = nullptr;
+    Build([&](Scene& scene) {
+        GameObject* root = scene.CreateObject("root");
+        root->Transform().Stretch();
+        group = root->AddComponent<FadeGroup>();
+        label = AddLabel(root->AddChild("label"), {0, 0, 400, 200}, "01:59");
+        image = AddImage(root->AddChild("image"), {100, 400, 200, 200}, Color::FromRgb(0xFF0000));
+        masked = root->AddChild("masked");
+        AddImage(masked, {0, 800, 300, 300}, Color::FromRgb(0x00FF00));
+    });
+    const SDL_Color before = Draw(200, 500);
+    const std::uint64_t still = renderer.FrameSignature(engine);
+    EXPECT_EQ(renderer.FrameSignature(engine), still);
+
+    image->color = Color::FromRgb(0x0000FF);
+    const std::uint64_t recoloured = renderer.FrameSignature(engine);
+    EXPECT_NE(recoloured, still);
+    EXPECT_TRUE(Near(target->PixelAt(200, 500), before)) << "nothing was drawn";
+
+    const std::function<void()> changes[] = {
+        [&] { label->SetText("01:58"); },
+        [&] { group->alpha = 0.5f; },
+        [&] {
+            image->Transform().Place({0, 0}, {110, 400}, {200, 200});
+        },
+        [&] { masked->AddComponent<RectMask>(); },
+    };
+    std::uint64_t last = recoloured;
+    for (const auto& change : changes) {
+        change();
+        const std::uint64_t next = renderer.FrameSignature(engine);
+        EXPECT_NE(next, last);
+        last = next;
+    }
+}
+
+} // namespace
