@@ -63,6 +63,11 @@ void ActivityFillFractions::Incorrect(std::optional<bool> num, std::optional<boo
     }
 }
 
+Solution ActivityFillFractions::GivenAnswer() const
+{
+    return Solution(numeradorUser->value, denominadorUser->value);
+}
+
 void ActivityFillFractions::AddNumber(int number)
 {
     if (NumberSelection* box = activity_manager->SelectedNumber()) {

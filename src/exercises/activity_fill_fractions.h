@@ -42,6 +42,7 @@ public:
     void SetNewActivity() override;
     void Correct() override;
     void Incorrect(std::optional<bool> num, std::optional<bool> denom) override;
+    Solution GivenAnswer() const override;
 
     void AddNumber(int number);
     void CleanSelectedNumber();
