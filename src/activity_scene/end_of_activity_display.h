@@ -1,5 +1,6 @@
 // The end screen of an activity: the final score (marked when it is a new best), the decision
-// whether the review prompt is due, and the two ways on: back to the selector, or again.
+// whether the review prompt is due, and the two ways on: back to the selector, or again. When
+// the run missed exercises, a third button opens their worked solutions.
 #pragma once
 
 #include "engine/animator.h"
@@ -7,6 +8,8 @@
 #include "engine/text_label.h"
 
 class AudioEffectSO;
+class MissedExercises;
+class MistakesPanel;
 
 class EndOfActivityDisplay : public engine::Component {
 public:
@@ -19,6 +22,11 @@ public:
     bool showReview = false;
     const AudioEffectSO* fadeIn = nullptr;
     const AudioEffectSO* newScoreEffect = nullptr;
+    // Shown once the run has missed an exercise.
+    engine::GameObject* seeHowButton = nullptr;
+    MistakesPanel* mistakesPanel = nullptr;
+    // The finished activity's, handed over when the run ends.
+    const MissedExercises* missedExercises = nullptr;
 
     void Show(bool bIsNewMaxScore, int score);
     void CheckForPopUp();
@@ -26,7 +34,15 @@ public:
     void Hide();
     void B_Menu();
     void B_Retry();
+    void B_SeeHow();
 
 protected:
     void Start() override;
+    // The last answer is judged after the display is shown, and may be the first miss.
+    void Update() override;
+
+private:
+    bool HasMissed() const;
+
+    bool shown = false;
 };
