@@ -28,7 +28,7 @@ constexpr float kAnswerScale = 0.5f;
 constexpr float kStepScale = 0.42f;
 // Unscaled widths of the step terms, beside a fraction's 380 height.
 constexpr float kSymbolWidth = 150;
-constexpr float kBarWidth = 620;
+constexpr float kBarWidth = 1100;
 constexpr float kBarHeight = 180;
 constexpr float kTermGap = 20;
 constexpr float kDigitWidth = 72;
