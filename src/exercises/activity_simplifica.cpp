@@ -186,6 +186,10 @@ engine::Routine ActivitySimplifica::C_SimplificarMasAnim(std::optional<bool> num
         activityMessagesController->HideMessages();
     }
     activity_manager->SetInputBlockerStatus(false);
+    // As after a wrong answer: no box is selected, and the two to tap pulse.
+    if (!endOfActivity) {
+        PulseWrongBoxes();
+    }
 }
 
 void ActivitySimplifica::Correct()
