@@ -494,18 +494,27 @@ private:
         return image;
     }
 
-    void BuildEndDisplay()
+    // A white card over the dimmed screen, faded out and refusing taps until its panel is shown;
+    // the card's parent is the panel's root.
+    GameObject* DimmedCard(const char* name, Rect rect, engine::FadeGroup*& group)
     {
-        GameObject* root = Root(scene, "endOfActivityDisplay");
-        auto* group = root->AddComponent<engine::FadeGroup>();
+        GameObject* root = Root(scene, name);
+        group = root->AddComponent<engine::FadeGroup>();
         group->alpha = 0;
         group->blocksRaycasts = false;
         group->interactable = false;
         Shape(Box(root, "dim", {0, 0, 1080, 1920}), engine::ImageShape::Rectangle,
               Color::FromRgb(0x2B2D42, 0.55f));
-        // Tall enough for the third button, which only a run with misses shows.
-        GameObject* card = Box(root, "card", {100, 370, 880, 1180});
+        GameObject* card = Box(root, "card", rect);
         Shape(card, engine::ImageShape::RoundedRectangle, kWhite, 60);
+        return card;
+    }
+
+    void BuildEndDisplay()
+    {
+        engine::FadeGroup* group = nullptr;
+        GameObject* card = DimmedCard("endOfActivityDisplay", {100, 460, 880, 1000}, group);
+        GameObject* root = card->Parent();
         auto* display = root->AddComponent<EndOfActivityDisplay>();
         StyledWords(Box(card, "title", {40, 50, 800, 130}), "Time's up!", 80, kWhite, kBlue, 6);
         Words(Box(card, "scoreCaption", {40, 200, 800, 70}), "Your score", kRegular, 52, kInk);
@@ -524,8 +533,10 @@ private:
                    [display] { display->B_Menu(); });
         TextButton(card, "buttonRetry", {460, 720, 360, 200}, "Play again", kGreen,
                    [display] { display->B_Retry(); });
-        display->seeHowButton = TextButton(card, "seeHowButton", {60, 950, 760, 170}, "See how",
-                                           kInk, [display] { display->B_SeeHow(); });
+        // Below the card until a run with misses grows the card to hold it.
+        display->seeHowButton =
+            TextButton(card, "seeHowButton", {60, 950, 760, EndOfActivityDisplay::kSeeHowRow - 10},
+                       "See how", kInk, [display] { display->B_SeeHow(); });
         display->fadeIn = tuning.FindAudioEffect("EndFadeIn");
         display->newScoreEffect = tuning.FindAudioEffect("NewBestScore");
         display->_animator = PanelAnimator(root, group, 0.5f, 0.4f);
@@ -537,15 +548,9 @@ private:
     // title and the back button.
     void BuildMistakesPanel(EndOfActivityDisplay& display)
     {
-        GameObject* root = Root(scene, "mistakesPanel");
-        auto* group = root->AddComponent<engine::FadeGroup>();
-        group->alpha = 0;
-        group->blocksRaycasts = false;
-        group->interactable = false;
-        Shape(Box(root, "dim", {0, 0, 1080, 1920}), engine::ImageShape::Rectangle,
-              Color::FromRgb(0x2B2D42, 0.55f));
-        GameObject* card = Box(root, "card", {40, 120, 1000, 1700});
-        Shape(card, engine::ImageShape::RoundedRectangle, kWhite, 60);
+        engine::FadeGroup* group = nullptr;
+        GameObject* card = DimmedCard("mistakesPanel", {40, 120, 1000, 1700}, group);
+        GameObject* root = card->Parent();
         auto* panel = root->AddComponent<MistakesPanel>();
         StyledWords(Box(card, "title", {40, 30, 920, 130}), "See how", 80, kWhite, kBlue, 6);
         GameObject* list = Box(card, "list", {40, 180, 920, 1280});

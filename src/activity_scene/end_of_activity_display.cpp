@@ -22,8 +22,20 @@ void EndOfActivityDisplay::Start()
 void EndOfActivityDisplay::Update()
 {
     if (shown && seeHowButton && !seeHowButton->ActiveSelf() && HasMissed()) {
-        seeHowButton->SetActive(true);
+        ShowSeeHowButton(true);
     }
+}
+
+void EndOfActivityDisplay::ShowSeeHowButton(bool show)
+{
+    if (!seeHowButton || seeHowButton->ActiveSelf() == show) {
+        return;
+    }
+    seeHowButton->SetActive(show);
+    engine::RectTransform& card = seeHowButton->Parent()->Transform();
+    const float change = show ? kSeeHowRow : -kSeeHowRow;
+    card.sizeDelta.y += change;
+    card.anchoredPosition.y -= change / 2;
 }
 
 bool EndOfActivityDisplay::HasMissed() const
@@ -35,7 +47,7 @@ void EndOfActivityDisplay::Show(bool bIsNewMaxScore, int score)
 {
     CheckForPopUp();
     shown = true;
-    engine::SetActiveIfPresent(seeHowButton, HasMissed());
+    ShowSeeHowButton(HasMissed());
     AudioManager::PlayEffect(fadeIn);
     if (_animator) {
         _animator->Play("FadeIn");

@@ -13,6 +13,9 @@ class MistakesPanel;
 
 class EndOfActivityDisplay : public engine::Component {
 public:
+    // The height the card grows by to hold the "See how" button under the other two.
+    static constexpr float kSeeHowRow = 180;
+
     engine::TextLabel* scoreSDF = nullptr;
     engine::GameObject* newScoreGO = nullptr;
     engine::GameObject* normalScoreGO = nullptr;
@@ -22,7 +25,7 @@ public:
     bool showReview = false;
     const AudioEffectSO* fadeIn = nullptr;
     const AudioEffectSO* newScoreEffect = nullptr;
-    // Shown once the run has missed an exercise.
+    // Shown once the run has missed an exercise; a child of the card.
     engine::GameObject* seeHowButton = nullptr;
     MistakesPanel* mistakesPanel = nullptr;
     // The finished activity's, handed over when the run ends.
@@ -43,6 +46,8 @@ protected:
 
 private:
     bool HasMissed() const;
+    // The card grows about its centre to hold the button, and shrinks back without it.
+    void ShowSeeHowButton(bool show);
 
     bool shown = false;
 };

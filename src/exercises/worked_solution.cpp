@@ -18,6 +18,8 @@ std::string Joined(int left, const std::string& symbol, int right)
 
 } // namespace
 
+// Each kind writes the exercise and its middle steps, each followed by "="; the answer ends the
+// row.
 WorkedSolution WorkedSolution::For(const MissedExercise& missed, const GameSettingsSO& signs)
 {
     WorkedSolution steps;
@@ -45,6 +47,8 @@ WorkedSolution WorkedSolution::For(const MissedExercise& missed, const GameSetti
         steps.Equivalence(missed, signs.multSign);
         break;
     }
+    const Solution& answer = missed.ejercicio.solution;
+    steps.Fraction(answer.numerador, answer.denominador);
     return steps;
 }
 
@@ -99,12 +103,10 @@ void WorkedSolution::Question(const MissedExercise& missed, const std::string& s
 void WorkedSolution::SameDenominators(const MissedExercise& missed, const std::string& sign)
 {
     const auto [a, b] = missed.ejercicio.fraccionPropuesta1;
-    const auto [c, d] = missed.ejercicio.fraccionPropuesta2;
-    const Solution& answer = missed.ejercicio.solution;
+    const int c = missed.ejercicio.fraccionPropuesta2[0];
     Question(missed, sign);
     Fraction(Joined(a, sign, c), std::to_string(b));
     Equals();
-    Fraction(answer.numerador, answer.denominador);
 }
 
 // Both fractions over the denominator of the expected answer, which is the one the exercise was
@@ -113,19 +115,18 @@ void WorkedSolution::CommonDenominator(const MissedExercise& missed, const std::
 {
     const auto [a, b] = missed.ejercicio.fraccionPropuesta1;
     const auto [c, d] = missed.ejercicio.fraccionPropuesta2;
-    const Solution& answer = missed.ejercicio.solution;
     Question(missed, sign);
-    if (b > 0 && d > 0) {
-        int common = answer.denominador;
-        if (common <= 0 || common % b != 0 || common % d != 0) {
-            common = std::lcm(b, d);
-        }
-        Fraction(a * (common / b), common);
-        Symbol(sign);
-        Fraction(c * (common / d), common);
-        Equals();
+    if (b <= 0 || d <= 0) {
+        return;
     }
-    Fraction(answer.numerador, answer.denominador);
+    int common = missed.ejercicio.solution.denominador;
+    if (common <= 0 || common % b != 0 || common % d != 0) {
+        common = std::lcm(b, d);
+    }
+    Fraction(a * (common / b), common);
+    Symbol(sign);
+    Fraction(c * (common / d), common);
+    Equals();
 }
 
 // a/b × c/d = (a × c)/(b × d) = the answer.
@@ -133,11 +134,9 @@ void WorkedSolution::Multiplication(const MissedExercise& missed, const std::str
 {
     const auto [a, b] = missed.ejercicio.fraccionPropuesta1;
     const auto [c, d] = missed.ejercicio.fraccionPropuesta2;
-    const Solution& answer = missed.ejercicio.solution;
     Question(missed, times);
     Fraction(Joined(a, times, c), Joined(b, times, d));
     Equals();
-    Fraction(answer.numerador, answer.denominador);
 }
 
 // a/b ÷ c/d = a/b × d/c = the answer: the second fraction turned upside down.
@@ -145,31 +144,27 @@ void WorkedSolution::Division(const MissedExercise& missed, const GameSettingsSO
 {
     const auto [a, b] = missed.ejercicio.fraccionPropuesta1;
     const auto [c, d] = missed.ejercicio.fraccionPropuesta2;
-    const Solution& answer = missed.ejercicio.solution;
     Question(missed, signs.divSign);
     Fraction(a, b);
     Symbol(signs.multSign);
     Fraction(d, c);
     Equals();
-    Fraction(answer.numerador, answer.denominador);
 }
 
 // The shown fraction as the answer's parts times the common factor, which is named below.
 void WorkedSolution::Simplification(const MissedExercise& missed, const std::string& times)
 {
     const auto [shownNum, shownDen] = missed.ejercicio.fraccionPropuesta1;
-    const Solution& answer = missed.ejercicio.solution;
+    const int p = missed.ejercicio.solution.numerador;
+    const int q = missed.ejercicio.solution.denominador;
     Fraction(shownNum, shownDen);
     Equals();
-    const int p = answer.numerador;
-    const int q = answer.denominador;
     if (p > 0 && shownNum % p == 0 && q * (shownNum / p) == shownDen) {
         const int factor = shownNum / p;
         Fraction(Joined(p, times, factor), Joined(q, times, factor));
         Equals();
         notes.push_back({"Common factor", factor});
     }
-    Fraction(p, q);
 }
 
 // The bar, its coloured parts over all its parts.
@@ -178,7 +173,6 @@ void WorkedSolution::Representation(const MissedExercise& missed)
     const auto [filled, parts] = missed.ejercicio.fraccionPropuesta1;
     terms.push_back({Term::Type::Bar, "", "", filled, parts});
     Equals();
-    Fraction(filled, parts);
     notes.push_back({"Coloured parts", filled});
     notes.push_back({"All parts", parts});
 }
@@ -195,5 +189,4 @@ void WorkedSolution::Equivalence(const MissedExercise& missed, const std::string
         Fraction(Joined(a, times, factor), Joined(b, times, factor));
         Equals();
     }
-    Fraction(answer.numerador, answer.denominador);
 }
