@@ -494,17 +494,19 @@ private:
         return image;
     }
 
-    // A white card over the dimmed screen, faded out and refusing taps until its panel is shown;
-    // the card's parent is the panel's root.
-    GameObject* DimmedCard(const char* name, Rect rect, engine::FadeGroup*& group)
+    // A panel's white card, faded out and refusing taps until the panel is shown, over the
+    // screen dimmed when `dimmed`; the card's parent is the panel's root.
+    GameObject* PanelCard(const char* name, Rect rect, bool dimmed, engine::FadeGroup*& group)
     {
         GameObject* root = Root(scene, name);
         group = root->AddComponent<engine::FadeGroup>();
         group->alpha = 0;
         group->blocksRaycasts = false;
         group->interactable = false;
-        Shape(Box(root, "dim", {0, 0, 1080, 1920}), engine::ImageShape::Rectangle,
-              Color::FromRgb(0x2B2D42, 0.55f));
+        if (dimmed) {
+            Shape(Box(root, "dim", {0, 0, 1080, 1920}), engine::ImageShape::Rectangle,
+                  Color::FromRgb(0x2B2D42, 0.55f));
+        }
         GameObject* card = Box(root, "card", rect);
         Shape(card, engine::ImageShape::RoundedRectangle, kWhite, 60);
         return card;
@@ -513,7 +515,7 @@ private:
     void BuildEndDisplay()
     {
         engine::FadeGroup* group = nullptr;
-        GameObject* card = DimmedCard("endOfActivityDisplay", {100, 460, 880, 1000}, group);
+        GameObject* card = PanelCard("endOfActivityDisplay", {100, 460, 880, 1000}, true, group);
         GameObject* root = card->Parent();
         auto* display = root->AddComponent<EndOfActivityDisplay>();
         StyledWords(Box(card, "title", {40, 50, 800, 130}), "Time's up!", 80, kWhite, kBlue, 6);
@@ -549,7 +551,9 @@ private:
     void BuildMistakesPanel(EndOfActivityDisplay& display)
     {
         engine::FadeGroup* group = nullptr;
-        GameObject* card = DimmedCard("mistakesPanel", {40, 120, 1000, 1700}, group);
+        // The end display under it has dimmed the screen already, and its card covers that one
+        // whole: a second dim would cost a full-screen blend each frame for a darker margin.
+        GameObject* card = PanelCard("mistakesPanel", {40, 120, 1000, 1700}, false, group);
         GameObject* root = card->Parent();
         auto* panel = root->AddComponent<MistakesPanel>();
         StyledWords(Box(card, "title", {40, 30, 920, 130}), "See how", 80, kWhite, kBlue, 6);
