@@ -12,11 +12,15 @@
 #include "scroll_hand.h"
 #include "sdl_libraries.h"
 
+#include "activity_scene/activity_manager.h"
+#include "activity_scene/end_of_activity_display.h"
+#include "activity_scene/mistakes_panel.h"
 #include "engine/fade_group.h"
 #include "engine/offscreen_target.h"
 #include "engine/particle_system.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "exercises/missed_exercises.h"
 #include "menus/activity_in_menu.h"
 #include "menus/activity_selector_manager.h"
 #include "menus/start_button_ui.h"
@@ -25,6 +29,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -175,5 +180,64 @@ BENCHMARK(BM_MatchDrawFrame)
                     static_cast<int>(ActivityKind::REPRESENTA)}})
     ->ArgNames({"mode", "kind"})
     ->Unit(benchmark::kMillisecond);
+
+// Forty missed exercises of the kind with the longest worked steps, each a different one: more
+// than a child can miss in one run.
+MissedExercises FortyMissed()
+{
+    MissedExercises missed;
+    for (int i = 0; i < 40; ++i) {
+        MissedExercise entry;
+        entry.kind = ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM;
+        entry.ejercicio.fraccionPropuesta1 = {1 + i % 9, 3};
+        entry.ejercicio.fraccionPropuesta2 = {1 + i / 9, 5};
+        entry.ejercicio.signoOperacion = "+";
+        entry.ejercicio.solution = Solution((1 + i % 9) * 5 + (1 + i / 9) * 3, 15);
+        entry.userAnswer = Solution(i + 1, 8);
+        missed.Record(entry);
+    }
+    return missed;
+}
+
+MistakesPanel& ScenePanel()
+{
+    return *ActivityManager::Instance()->endOfActivityDisplay->mistakesPanel;
+}
+
+// The worked solutions of forty missed exercises open at the top of their list, drawn still
+// (mode 0) or with the whole frame timed (mode 2): its card covers most of the canvas, so it
+// should cost no more than two and a half activity frames, and allocate nothing once warm.
+void BM_MistakesPanelDrawFrame(benchmark::State& state)
+{
+    RunningActivity game;
+    const MissedExercises missed = FortyMissed();
+    ScenePanel().Open(missed);
+    for (int i = 0; i < 30; ++i) {
+        game.Frame();
+    }
+    DrawFrames(state, game);
+}
+BENCHMARK(BM_MistakesPanelDrawFrame)
+    ->Arg(0)
+    ->Arg(2)
+    ->ArgName("mode")
+    ->Unit(benchmark::kMillisecond);
+
+// Building the cards of forty missed exercises when "See how" is first tapped: a single frame's
+// work, which should stay well under the 0.3 s of the panel's fade-in.
+void BM_MistakesPanelOpen(benchmark::State& state)
+{
+    const MissedExercises missed = FortyMissed();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<RunningActivity>();
+        state.ResumeTiming();
+        ScenePanel().Open(missed);
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MistakesPanelOpen)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -259,13 +259,27 @@ def tour_kind(out, lang, kind, work):
     game.screenshot(PLAYING_AT, pathlib.Path(f"{prefix}-playing.png"))
     quit_at = PLAYING_AT + 0.5
     if kind == "SUMA_Y_RESTA":
-        tour_messages_and_end(game, prefix)
-    elif kind == "SUMA_Y_RESTA_DISTINTO_DEMOM":
-        # Left unanswered to its end: what the end display says when nothing was scored.
-        game.screenshot(ENDS_AT + SETTLED, pathlib.Path(f"{prefix}-end-no-score.png"))
-        quit_at = ENDS_AT + SETTLED + 0.5
+        quit_at = tour_messages_and_end(game, prefix) + 0.5
+    else:
+        if kind == "SUMA_Y_RESTA_DISTINTO_DEMOM":
+            # Left unanswered to its end: what the end display says when nothing was scored.
+            game.screenshot(ENDS_AT + SETTLED, pathlib.Path(f"{prefix}-end-no-score.png"))
+        else:
+            game.send(f"at {PLAYING_AT + 0.2:.3f} tapobj buttonSkip")
+        quit_at = tour_see_how(game, prefix, ENDS_AT + SETTLED + 0.1) + 0.5
     game.send(f"at {quit_at:.3f} quit")
     return game.finish()
+
+
+def tour_see_how(game, prefix, at):
+    """Opens the worked solutions of the finished run, looks at the top of the list and, for a
+    long one, further down; closes them with Escape. The time it is done."""
+    game.send(f"at {at:.3f} tapobj endOfActivityDisplay/card/seeHowButton")
+    game.screenshot(at + 0.6, pathlib.Path(f"{prefix}-see-how.png"))
+    game.send(f"at {at + 0.7:.3f} drag 540 1500 540 400 0.3")
+    game.screenshot(at + 2.5, pathlib.Path(f"{prefix}-see-how-scrolled.png"))
+    game.send(f"at {at + 2.6:.3f} key escape")
+    return at + 2.7
 
 
 def tour_messages_and_end(game, prefix):
@@ -279,7 +293,7 @@ def tour_messages_and_end(game, prefix):
     game.screenshot(ENDS_AT + SETTLED, pathlib.Path(f"{prefix}-end-new-best.png"))
     # Again, with one right answer: the second finished activity scores, is not a best and
     # brings the prompt.
-    retry = ENDS_AT + SETTLED + 0.1
+    retry = tour_see_how(game, prefix, ENDS_AT + SETTLED + 0.1) + 0.1
     game.send(f"at {retry:.3f} tapobj endOfActivityDisplay/card/buttonRetry")
     # The curtains, then the tutorial again: a few taps end it whenever it comes.
     for delay in (3.5, 4.5, 5.5):
@@ -291,6 +305,7 @@ def tour_messages_and_end(game, prefix):
     game.send(f"at {second_end + 0.1:.3f} tapobj endOfActivityDisplay/card/buttonMenu")
     # The curtains open on the selector, under the prompt.
     game.screenshot(second_end + 4, pathlib.Path(f"{prefix}-review.png"))
+    return second_end + 4
 
 
 def solve_match(objects, half):

@@ -334,6 +334,7 @@ void ActivityManager::ActivityIsEnded()
     AnalyticsManager::SendEventWithParameters(GameAnalyticScene::activity, "End_" + EventSuffix(),
                                               {{"aciertos", current_activity->rightsCount}});
     if (endOfActivityDisplay) {
+        endOfActivityDisplay->missedExercises = &current_activity->missed;
         endOfActivityDisplay->Show(newBest, current_activity->currentScore);
     }
 }
