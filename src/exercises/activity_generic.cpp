@@ -43,6 +43,7 @@ void ActivityGeneric::Awake()
     endOfActivity = false;
     comboCount = 0;
     rightsCount = 0;
+    wrongsCount = 0;
 }
 
 void ActivityGeneric::StartGame()
@@ -161,6 +162,7 @@ engine::Routine ActivityGeneric::C_AciertoAnim()
 
 void ActivityGeneric::Fallo(std::optional<bool> num, std::optional<bool> denom)
 {
+    ++wrongsCount;
     AudioManager::PlayEffect(activity_manager->WrongFractionSound());
     StartRoutine(C_FalloAnim(num, denom));
 }
