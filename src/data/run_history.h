@@ -37,6 +37,8 @@ public:
     bool Add(const RunRecord& run);
     // Every stored run, oldest first.
     std::vector<RunRecord> All() const;
+    // Where the file is (the export goes beside it).
+    const std::string& Path() const { return path; }
     // The schema version the open file holds; 0 when closed.
     int SchemaVersion() const;
 
