@@ -25,6 +25,7 @@ constexpr float kBottom = 300;
 // The best score stands this far below the top, leaving room for the number over its bar.
 constexpr float kHeadroom = 1.15f;
 constexpr float kBarWidth = 52;
+constexpr float kDateWidth = 200;
 // A run without points still shows a bar, so a parent sees it was played.
 constexpr float kLowestBar = 4;
 
@@ -97,7 +98,7 @@ GameObject* ProgressCard::Build(GameObject* parent, float y, const KindProgress&
 void ProgressCard::BuildChart(GameObject* card, const KindProgress& progress)
 {
     GameObject* chart = UiBuilder::Box(card, ChartName(progress.kind, progress.variant).c_str(),
-                                       {40, 110, 920, 360});
+                                       {40, 110, 920, 400});
     Caption(chart, "axisTitle", {0, 0, 400, 44}, "Score", UiBuilder::kBold, 34, kSoftInk,
             HorizontalAlign::Left);
     Bar(chart, "yAxis", {kLeft - 4, kTop, 4, kBottom - kTop + 4}, UiBuilder::kInk);
@@ -110,16 +111,27 @@ void ProgressCard::BuildChart(GameObject* card, const KindProgress& progress)
     Number(chart, "yBest", {0, bestY - 22, kLeft - 16, 44}, std::to_string(progress.best),
            UiBuilder::kBold, 34, kBestGold, HorizontalAlign::Right);
     BuildBars(chart, progress);
-    const float below = kBottom + 10;
-    Number(chart, "firstDate", {kLeft, below, 230, 42}, LocalDate(progress.recent.front().playedAt),
-           UiBuilder::kRegular, 30, kSoftInk, HorizontalAlign::Left);
-    if (progress.recent.size() > 1) {
-        Number(chart, "lastDate", {kRight - 230, below, 230, 42},
-               LocalDate(progress.recent.back().playedAt), UiBuilder::kRegular, 30, kSoftInk,
-               HorizontalAlign::Right);
-    }
-    Caption(chart, "xAxisTitle", {kLeft + 240, below, kRight - kLeft - 480, 42}, "Recent runs",
+    BuildDates(chart, progress);
+    Caption(chart, "xAxisTitle", {kLeft, kBottom + 56, kRight - kLeft, 42}, "Recent runs",
             UiBuilder::kRegular, 30, kSoftInk, HorizontalAlign::Center);
+}
+
+// The day of the first bar at its left, the day of the last one under it; when the two would
+// run into each other the last one, the more telling, stays alone.
+void ProgressCard::BuildDates(GameObject* chart, const KindProgress& progress)
+{
+    const float below = kBottom + 10;
+    const float slot = (kRight - kLeft) / static_cast<float>(kBars);
+    const float lastCentre = kLeft + (static_cast<float>(progress.recent.size()) - 0.5f) * slot;
+    const float lastX = std::clamp(lastCentre - kDateWidth / 2, kLeft, kRight - kDateWidth);
+    if (progress.recent.size() > 1 && lastX >= kLeft + kDateWidth + 10) {
+        Number(chart, "firstDate", {kLeft, below, kDateWidth, 42},
+               LocalDate(progress.recent.front().playedAt), UiBuilder::kRegular, 30, kSoftInk,
+               HorizontalAlign::Left);
+    }
+    Number(chart, "lastDate", {lastX, below, kDateWidth, 42},
+           LocalDate(progress.recent.back().playedAt), UiBuilder::kRegular, 30, kSoftInk,
+           HorizontalAlign::Center);
 }
 
 void ProgressCard::BuildBars(GameObject* chart, const KindProgress& progress)
@@ -156,7 +168,7 @@ void ProgressCard::BuildStats(GameObject* card, const KindProgress& progress)
     };
     for (std::size_t i = 0; i < std::size(stats); ++i) {
         const float x = 40 + static_cast<float>(i) * 310;
-        GameObject* stat = UiBuilder::Box(card, stats[i].name, {x, 490, 300, 130});
+        GameObject* stat = UiBuilder::Box(card, stats[i].name, {x, 520, 300, 130});
         Caption(stat, "caption", {0, 0, 300, 50}, stats[i].caption, UiBuilder::kRegular, 34,
                 kSoftInk, HorizontalAlign::Left);
         Number(stat, "value", {0, 50, 300, 70}, stats[i].value, UiBuilder::kBold, 52,

@@ -14,7 +14,7 @@
 class ProgressCard {
 public:
     static constexpr float kWidth = 1000;
-    static constexpr float kHeight = 640;
+    static constexpr float kHeight = 670;
     // Bars the chart has room for.
     static constexpr std::size_t kBars = 10;
 
@@ -31,5 +31,6 @@ public:
 private:
     static void BuildChart(engine::GameObject* card, const KindProgress& progress);
     static void BuildBars(engine::GameObject* chart, const KindProgress& progress);
+    static void BuildDates(engine::GameObject* chart, const KindProgress& progress);
     static void BuildStats(engine::GameObject* card, const KindProgress& progress);
 };

@@ -99,7 +99,9 @@ void ProgressPage::B_Export()
         ShowExportResult(false);
         return;
     }
-    const std::filesystem::path folder = std::filesystem::path(history->Path()).parent_path();
+    // Shown in full, so a grown-up can find the file from any program.
+    const std::filesystem::path folder =
+        std::filesystem::absolute(std::filesystem::path(history->Path())).parent_path();
     std::string error;
     const std::optional<std::string> written =
         RunHistoryCsv::Export(history->All(), folder, now ? now() : WallClock(), error);
