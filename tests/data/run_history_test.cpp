@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,23 @@ TEST_F(RunHistoryTest, AFileOfANewerGameIsLeftAloneAndRecordsNothing)
     EXPECT_TRUE(capture.Contains("Progress history: " + path +
                                  " was written by a newer version (99); it is left as it is "
                                  "and this run records no progress"));
+}
+
+TEST_F(RunHistoryTest, AFileThatIsNoDatabaseIsLeftAsItIsAndRecordsNothing)
+{
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "these are not the bytes of a database, but they may be someone's";
+    }
+    engine::LogCapture capture;
+    RunHistory history(path);
+    EXPECT_FALSE(history.IsOpen());
+    EXPECT_FALSE(history.Add(kRun));
+    EXPECT_TRUE(history.All().empty());
+    EXPECT_TRUE(capture.ContainsPrefix("Progress history: cannot set up " + path));
+    std::ifstream in(path, std::ios::binary);
+    const std::string kept((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(kept, "these are not the bytes of a database, but they may be someone's");
 }
 
 TEST_F(RunHistoryTest, ARowOfAKindThisGameDoesNotKnowIsNotShown)
