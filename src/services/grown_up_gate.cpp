@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "presentation/audio_manager.h"
+#include "presentation/curtains_manager.h"
 #include "presentation/hold_button.h"
 
 #include <utility>
@@ -32,6 +33,11 @@ void GrownUpGate::Guard(std::function<void()> passed)
 {
     if (!s_instance) {
         engine::Log::Warning("GrownUpGate instance is null");
+        return;
+    }
+    // A tap while the screen changes is refused whole, as every other way on is: the gate would
+    // open over the next screen, in front of something that is gone.
+    if (CurtainsManager::AreCurtainsCurrentlyActive()) {
         return;
     }
     s_instance->Open(std::move(passed));

@@ -26,7 +26,8 @@ public:
     engine::GameObject* refusedHintGO = nullptr;
 
     // Opens the gate; `passed` runs once a grown-up has held the button. Without a gate nothing
-    // runs (with a log line): what it guards is never reached unguarded.
+    // runs (with a log line): what it guards is never reached unguarded. Refused while the
+    // curtains move.
     static void Guard(std::function<void()> passed);
     // A button's handler that opens the gate and, once it is passed, calls `handler` on
     // `target`, unless the target has gone meanwhile (its scene was left).

@@ -74,6 +74,14 @@ TEST_F(ProgressPageTest, AShortTapOnTheGateIsRefusedAndAHoldOpensThePage)
     EXPECT_EQ(game.platform.QuitCount(), 0) << "Escape closes the page, not the game";
 }
 
+TEST_F(ProgressPageTest, WhileTheMenuIsLeftTheGateDoesNotOpen)
+{
+    game.AddSelectorStandIn();
+    game.Tap("onePlayerButton");
+    game.Tap("progressButton");
+    EXPECT_FALSE(GateOpen());
+}
+
 TEST_F(ProgressPageTest, EachKindAndVariantPlayedGetsItsChartAndFigures)
 {
     for (int day = 0; day < 12; ++day) {
