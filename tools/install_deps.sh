@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game needs to build, run and test, when any is missing.
+# Installs the Debian 12 packages the game needs to build, run and test, when any is missing:
+# besides the libraries, help2man writes the man page, file lets CPack find the .deb's library
+# dependencies, and desktop-file-utils and appstream validate the desktop entry and metainfo.
 # Uses sudo when not run as root.
 set -euo pipefail
 
@@ -9,6 +11,7 @@ packages=(
     libsqlite3-dev libssl-dev libpugixml-dev libutf8proc-dev libunibreak-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-sil-andika
+    help2man file desktop-file-utils appstream
 )
 
 missing=()

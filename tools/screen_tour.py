@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
 """Plays the game headless in the given languages and saves a screenshot of every screen a
-child meets: the main menu with its settings, credits and language panels, the grown-ups' gate
-and progress page over weeks of made-up runs, the activity selector in one- and two-player mode
-scrolled to the top and to the bottom, and in an activity the intro,
-each kind's tutorial, the exercise, the right-answer and combo messages, the end display (a new
-best, a score, nothing scored) and the review prompt over the selector; for the multiple-choice
-variant of each kind its tutorial, the exercise, and the options lit after a right and after a
-wrong choice; and of a two-player match: the countdown, the race with a wrong answer marked and a
-skip used, and the winner display (player 1 winning in the first language, player 2 in the
-others).
+child meets: the start-up chain every 0.1 s (in the first language only), the main menu with
+its settings, credits and language panels, the grown-ups' gate and progress page over weeks of
+made-up runs, the activity selector in one- and two-player mode scrolled to the top and to the
+bottom, and in an activity the intro, each kind's tutorial, the exercise, the right-answer and
+combo messages, the end display (a new best, a score, nothing scored) and the review prompt over
+the selector; for the multiple-choice variant of each kind its tutorial, the exercise, and the
+options lit after a right and after a wrong choice; and of a two-player match: the countdown, the
+race with a wrong answer marked and a skip used, and the winner display (player 1 winning in the
+first language, player 2 in the others).
 
-    tools/screen_tour.py [--out DIR] [--only menu|progress|selector|activity|match] [LANG ...]
-                                                                   (default: en fr ru cs)
+    tools/screen_tour.py [--out DIR] [--only startup|menu|progress|selector|activity|match]
+                         [LANG ...]                              (default: en fr ru cs)
 
 The pictures are for a person to look at: text cut, overflowing its box or drawn as empty
 boxes shows at a glance. The game is driven in lockstep through its script on standard input,
@@ -181,10 +181,20 @@ def answer(game, t, fraction):
     return t
 
 
+def tour_startup(out, lang, work):
+    """From launch to the menu, every 0.1 s: the turning loading indicator, the maker's logo
+    animation and the menu's first frames, to see that the motion reads as smooth."""
+    game = Game(work / f"{lang}-startup", ["--seed", "3", "--lang", lang])
+    for frame in range(46):
+        game.screenshot(frame / 10, out / f"{lang}-startup-{frame:02d}.png")
+    game.send("at 4.6 quit")
+    return game.finish()
+
+
 def tour_menu(out, lang, work):
     """The home screen and each of its panels, opened by their buttons and closed again with
     the back key, which at last quits the game."""
-    game = Game(work / f"{lang}-menu", ["--seed", "3", "--lang", lang])
+    game = Game(work / f"{lang}-menu", ["--seed", "3", "--scene", "Menu", "--lang", lang])
     prefix = out / f"{lang}-menu"
     game.screenshot(1.0, pathlib.Path(f"{prefix}.png"))
     game.send("at 1.1 tapobj settingsButton")
@@ -368,7 +378,8 @@ def tour_match(out, lang, player_one_wins, work):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=str(ROOT / "build" / "screens"))
-    parser.add_argument("--only", choices=["menu", "progress", "selector", "activity", "match"],
+    parser.add_argument("--only",
+                        choices=["startup", "menu", "progress", "selector", "activity", "match"],
                         help="tour one part alone")
     parser.add_argument("languages", nargs="*", default=["en", "fr", "ru", "cs"])
     options = parser.parse_args()
@@ -380,6 +391,8 @@ def main():
     with tempfile.TemporaryDirectory(prefix="fraction-sprint-tour-") as work:
         for index, lang in enumerate(options.languages):
             runs = []
+            if options.only in (None, "startup") and index == 0:
+                runs.append(("start-up", tour_startup, None))
             if options.only in (None, "menu"):
                 runs.append(("menu", tour_menu, None))
             if options.only in (None, "progress"):

@@ -29,8 +29,12 @@ KINDS = [
     "MULTIPLICA",
     "DIVIDE",
 ]
+# No Escape: from the menu it quits the game, which would end the soak; the back button among the
+# random taps still leaves activities for the selector and the menu.
 KEYS = [str(d) for d in range(10)] + ["kp%d" % d for d in range(10)] + [
-    "return", "backspace", "escape", "up", "down", "left", "right"]
+    "return", "backspace", "up", "down", "left", "right"]
+# The latest time a script may name is a day; the quit line comes a second after the last command.
+MAX_GAME_SECONDS = 86400 - 60
 # The keypad's rows and the answer boxes, where most of a child's taps land.
 KEYPAD_TOP = 1100
 
@@ -45,8 +49,8 @@ class Run:
         shutil.rmtree(data, ignore_errors=True)
         os.makedirs(data)
         self.process = subprocess.Popen(
-            ["nice", "-n", "19", binary, "--headless", "--script", "-", "--kind", kind,
-             "--variant", str(variant), "--seed", str(seed), "--data-dir", data],
+            ["nice", "-n", "19", binary, "--headless", "--script", "-", "--scene", "Actividad",
+             "--kind", kind, "--variant", str(variant), "--seed", str(seed), "--data-dir", data],
             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             text=True, bufsize=1 << 16)
         self.time = 0.0
@@ -65,9 +69,16 @@ class Run:
                 r.uniform(0, 1920), r.uniform(0, 0.5))
         return at + "key " + r.choice(KEYS)
 
-    def feed(self, deadline):
+    def feed(self, start, deadline):
+        # A script ends at a day of game time, and a lockstep game plays far faster than real
+        # time: game time is spread over the soak so that the last command falls within the day.
+        pace = MAX_GAME_SECONDS / (deadline - start)
         try:
             while time.monotonic() < deadline and self.process.poll() is None:
+                ahead = self.time - (time.monotonic() - start) * pace
+                if ahead > 0:
+                    time.sleep(ahead / pace)
+                    continue
                 self.process.stdin.write("\n".join(self.line() for _ in range(64)) + "\n")
                 self.commands += 64
         except (BrokenPipeError, OSError) as error:
@@ -107,7 +118,8 @@ def main():
             for i, kind in enumerate(KINDS) for variant in (0, 1)]
     start = time.monotonic()
     deadline = start + args.minutes * 60
-    feeders = [threading.Thread(target=run.feed, args=(deadline,), daemon=True) for run in runs]
+    feeders = [threading.Thread(target=run.feed, args=(start, deadline), daemon=True)
+               for run in runs]
     for feeder in feeders:
         feeder.start()
     print("minute  largest-peak-MB  largest-VmHWM-MB  commands  peak-MB per run (%s)" %

@@ -316,7 +316,7 @@ std::string Wrapped(const std::string& first, const std::vector<std::string>& pi
 std::string CommandLine::Help()
 {
     auto paragraph = [](const std::string& text) { return Wrapped("", Words(text), 0); };
-    std::string help = "usage: fraction-sprint [OPTION ...]\n" +
+    std::string help = "Usage: fraction-sprint [OPTION ...]\n" +
                        paragraph("Opens the game in a window; --headless runs it without one, "
                                  "for tests and automation.") +
                        "\n";

@@ -22,7 +22,8 @@ struct CommandLine {
     float dt = 1.0f / 60.0f;
     std::optional<std::uint32_t> seed;
     std::string dataDir;
-    std::string scene = "Menu";
+    // The start-up chain: the loading indicator, the maker's logo, then the menu.
+    std::string scene = "QuickLoad";
     ActivityKind kind = ActivityKind::SUMA_Y_RESTA;
     int variant = 0;
     // Two-player mode, as the main menu's two-player entry sets it.

@@ -14,6 +14,7 @@
 #include "engine/jsonl_analytics_log.h"
 #include "engine/log.h"
 #include "engine/null_audio_device.h"
+#include "engine/number_text.h"
 #include "engine/object_tree_dump.h"
 #include "engine/offscreen_target.h"
 #include "engine/platform_events.h"
@@ -25,6 +26,7 @@
 #include "engine/sdl_platform.h"
 #include "engine/seeded_random_source.h"
 #include "engine/sqlite_preference_store.h"
+#include "engine/svg_icon.h"
 #include "engine/time.h"
 #include "engine/wav_loader.h"
 #include "engine/window_display.h"
@@ -35,6 +37,7 @@
 #include "localization/localization_manager.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <pugixml.hpp>
 
@@ -55,11 +58,11 @@ double WallClockSeconds()
 
 std::string DefaultAssetsDir()
 {
-    // An installed game keeps its data beside the binary; a build runs from the source tree.
+    // An installed game finds its data from the binary's own folder, whatever the current one;
+    // a build runs from the source tree.
     const char* base = SDL_GetBasePath();
     if (base) {
-        std::filesystem::path installed =
-            std::filesystem::path(base) / "../share/fraction-sprint/assets";
+        std::filesystem::path installed = std::filesystem::path(base) / FS_INSTALLED_ASSETS;
         SDL_free(const_cast<char*>(base));
         if (std::filesystem::exists(installed / "Tuning")) {
             return installed.lexically_normal().string();
@@ -104,6 +107,7 @@ int GameApp::Run()
     if (!ready) {
         return 2;
     }
+    ShowWindowIcon();
     StartAudio();
     // Labels translate themselves only once they follow language changes; until then the stored
     // (or requested) language is applied before anything is built, so the managers' panels and
@@ -201,6 +205,7 @@ bool GameApp::LoadAuthoredData()
     if (!std::filesystem::is_directory(assetsDir)) {
         return Fail("the assets folder " + assetsDir + " does not exist");
     }
+    engine::Log::Info("Assets: " + assetsDir);
     resources = std::make_unique<engine::Resources>(assetsDir);
     TuningLoadResult result = LoadGameTuning(
         assetsDir, [this](const std::string& path) { return LoadClip(path); },
@@ -245,6 +250,16 @@ bool GameApp::CheckFontTable()
     const std::vector<std::string> fonts = table.Fonts();
     return std::all_of(fonts.begin(), fonts.end(),
                        [this](const std::string& font) { return CheckFont(font); });
+}
+
+void GameApp::ShowWindowIcon()
+{
+    // A window without it shows the desktop's generic icon, nothing worse: the game goes on.
+    const char* icon = GameScenes::kIconPath;
+    if (window && !engine::SvgIcon::ApplyToWindow(window->Window(), resources->PathOf(icon))) {
+        engine::Log::Warning("Window: cannot draw the icon " + std::string(icon) + ": " +
+                             IMG_GetError());
+    }
 }
 
 bool GameApp::CheckAssets()
@@ -342,12 +357,29 @@ bool GameApp::Screenshot(const std::string& path)
     return offscreen->SaveScreenshot(path);
 }
 
-void GameApp::ReportElapsed(const std::string& what) const
+long long GameApp::MillisecondsSinceStart() const
 {
     const auto elapsed = std::chrono::steady_clock::now() - options.startTime;
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
-    engine::Log::Info(what + " " + std::to_string(ms) + " ms after start, on the " +
-                      window->RendererName() + " renderer");
+    return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+}
+
+void GameApp::ReportElapsed(const std::string& what) const
+{
+    engine::Log::Info(what + " " + std::to_string(MillisecondsSinceStart()) +
+                      " ms after start, on the " + window->RendererName() + " renderer");
+}
+
+// How long a child waits for each screen of the start-up chain, in game time and on the wall.
+void GameApp::ReportSceneShown(double gameTime)
+{
+    const std::string& name = engine->ActiveScene().Name();
+    if (name == shownScene) {
+        return;
+    }
+    shownScene = name;
+    engine::Log::Info(
+        "Scene " + name + " shown at " + engine::NumberText(gameTime, std::chars_format::fixed, 3) +
+        " s of game time, " + std::to_string(MillisecondsSinceStart()) + " ms after start");
 }
 
 bool GameApp::Dump(const std::string& path)
@@ -427,5 +459,6 @@ int GameApp::Loop()
                 ReportElapsed("First scene frame shown");
             }
         }
+        ReportSceneShown(gameTime);
     }
 }

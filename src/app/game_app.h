@@ -50,6 +50,7 @@ private:
     bool OpenDisplay();
     bool OpenData();
     bool LoadAuthoredData();
+    void ShowWindowIcon();
     bool CheckAssets();
     bool CheckFont(const std::string& relativePath);
     bool CheckFontTable();
@@ -62,7 +63,9 @@ private:
     void RetryPreferenceWrites();
     bool Screenshot(const std::string& path);
     bool Dump(const std::string& path);
+    long long MillisecondsSinceStart() const;
     void ReportElapsed(const std::string& what) const;
+    void ReportSceneShown(double gameTime);
     const engine::AudioClip* LoadClip(const std::string& relativePath);
 
     CommandLine options;
@@ -86,5 +89,6 @@ private:
     GameStatus status;
     std::unique_ptr<engine::Engine> engine;
     bool firstSceneFrameShown = false;
+    std::string shownScene;
     std::chrono::steady_clock::time_point lastPreferenceRetry;
 };

@@ -7,7 +7,9 @@
 #include "engine/image.h"
 #include "exercises/game_tuning.h"
 #include "menus/activity_selector_scene.h"
+#include "menus/company_scene.h"
 #include "menus/menu_scene.h"
+#include "menus/quick_load_scene.h"
 #include "presentation/audio_manager.h"
 #include "presentation/audio_source_register.h"
 #include "presentation/curtains_manager.h"
@@ -212,6 +214,12 @@ void GameScenes::CreateManagers(engine::Engine& engine, const GameTuning& tuning
 
 void GameScenes::Register(engine::Engine& engine, const GameTuning& tuning, GameStatus& status)
 {
+    const QuickLoadScene quickLoad;
+    engine.RegisterScene(QuickLoadScene::kName,
+                         [quickLoad](engine::Scene& scene) { quickLoad.Build(scene); });
+    const CompanyScene company(tuning);
+    engine.RegisterScene(CompanyScene::kName,
+                         [company](engine::Scene& scene) { company.Build(scene); });
     const MenuScene menu(tuning, status);
     engine.RegisterScene(MenuScene::kName, [menu](engine::Scene& scene) { menu.Build(scene); });
     const ActividadScene actividad(tuning, status);
@@ -228,8 +236,10 @@ void GameScenes::Register(engine::Engine& engine, const GameTuning& tuning, Game
 std::vector<std::string> GameScenes::RequiredAssets()
 {
     std::vector<std::string> assets = MenuScene::RequiredAssets();
+    assets.emplace_back(kIconPath);
     for (const std::vector<std::string>& scene :
-         {ActividadScene::RequiredAssets(), ActivitySelectorScene::RequiredAssets(),
+         {QuickLoadScene::RequiredAssets(), CompanyScene::RequiredAssets(),
+          ActividadScene::RequiredAssets(), ActivitySelectorScene::RequiredAssets(),
           VersusScene::RequiredAssets()}) {
         for (const std::string& asset : scene) {
             if (std::find(assets.begin(), assets.end(), asset) == assets.end()) {

@@ -127,7 +127,7 @@ TEST(CommandLineTest, GoodValuesAndSwitchesAreKept)
 
     const CommandLine defaults = Parsed({});
     EXPECT_FALSE(defaults.headless || defaults.verbose || defaults.multiplayer);
-    EXPECT_EQ(defaults.scene, "Menu");
+    EXPECT_EQ(defaults.scene, "QuickLoad");
     EXPECT_EQ(defaults.language, "");
     EXPECT_EQ(defaults.variant, 0);
 }

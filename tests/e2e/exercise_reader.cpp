@@ -3,9 +3,19 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fstream>
 #include <numeric>
 #include <regex>
+#include <sstream>
 #include <unistd.h>
+
+std::string ReadAll(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 std::filesystem::path FreshFolder(const std::string& name)
 {

@@ -1,5 +1,6 @@
-// What the end-to-end tests share about a played game: a clean data folder per test, the answer
-// to the exercise on screen worked out from a dump, and the integers the game stored.
+// What the end-to-end tests share about a played game: a clean data folder per test, its files
+// read back, the answer to the exercise on screen worked out from a dump, and the integers the
+// game stored.
 #pragma once
 
 #include "lockstep_game.h"
@@ -15,6 +16,9 @@ struct Answer {
 
 // An empty folder under the system's temporary folder, unique to this test process.
 std::filesystem::path FreshFolder(const std::string& name);
+
+// The whole file as text; empty when it cannot be read.
+std::string ReadAll(const std::filesystem::path& file);
 
 // Works the answer out from the labels the screen shows, as a child would.
 Answer Solve(const std::map<std::string, std::string>& labels);

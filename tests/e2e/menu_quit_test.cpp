@@ -10,14 +10,6 @@
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& file)
-{
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The game opens on the menu; every panel is opened by its button and closed by the back key,
 // and the back key on the bare menu ends the run at once, with what was switched kept.
 TEST(EndToEndTest, TheBackKeyClosesEachMenuPanelThenQuitsWithExitCodeZero)
@@ -35,7 +27,7 @@ TEST(EndToEndTest, TheBackKeyClosesEachMenuPanelThenQuitsWithExitCodeZero)
                << "at 5.5 key escape\n"
                << "at 8 screenshot " << after.string() << "\n";
     }
-    const std::string command = std::string(FS_BINARY) + " --headless --data-dir '" +
+    const std::string command = std::string(FS_BINARY) + " --headless --scene Menu --data-dir '" +
                                 folder.string() + "' --script '" + (folder / "menu.txt").string() +
                                 "' 2>" + (folder / "err.txt").string();
     const int status = std::system(command.c_str());

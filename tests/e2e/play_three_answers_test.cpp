@@ -41,14 +41,6 @@ double PlayRightAnswers(LockstepGame& game, double t, int rounds)
     return t;
 }
 
-std::string ReadAll(const std::filesystem::path& file)
-{
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The run's usage events: entering the scene, the start, and the end with its right answers.
 void ExpectActivityEvents(const std::filesystem::path& folder, int rightAnswers)
 {
