@@ -216,7 +216,7 @@ def tour_progress(out, lang, work):
     """The grown-ups' gate (refusing a tap, then held) and the progress page over six weeks of
     made-up runs, scrolled, and after its export."""
     data = work / f"{lang}-progress"
-    game = Game(data, ["--seed", "3", "--lang", lang])
+    game = Game(data, ["--seed", "3", "--scene", "Menu", "--lang", lang])
     prefix = out / f"{lang}-progress"
     # The game has made the history by its first frame; the page reads it when it opens.
     game.screenshot(1.0, pathlib.Path(f"{prefix}-menu.png"))
