@@ -1,18 +1,18 @@
 #!/usr/bin/env python3
 """Plays the game headless in the given languages and saves a screenshot of every screen a
 child meets: the start-up chain every 0.1 s (in the first language only), the main menu with
-its settings, credits and language panels, the activity selector in one- and two-player mode
-scrolled to the top and to the bottom (in the first language also a picture every 0.1 s through
-its first visit's introduction and through the start of an activity or of a match), and in an
-activity the intro, each kind's tutorial, the exercise, the right-answer and combo messages, the
-end display (a new best, a score, nothing scored) and the review prompt over the selector; for
-the multiple-choice variant of each kind its tutorial, the exercise, and the options lit after a
-right and after a wrong choice; and of a two-player match: the countdown, the race with a wrong
-answer marked and a skip used, and the winner display (player 1 winning in the first language,
-player 2 in the others).
+its settings, credits and language panels, the grown-ups' gate and progress page over weeks of
+made-up runs, the activity selector in one- and two-player mode scrolled to the top and to the
+bottom (in the first language also a picture every 0.1 s through its first visit's introduction
+and through the start of an activity or of a match), and in an activity the intro, each kind's
+tutorial, the exercise, the right-answer and combo messages, the end display (a new best, a
+score, nothing scored) and the review prompt over the selector; for the multiple-choice variant
+of each kind its tutorial, the exercise, and the options lit after a right and after a wrong
+choice; and of a two-player match: the countdown, the race with a wrong answer marked and a skip
+used, and the winner display (player 1 winning in the first language, player 2 in the others).
 
-    tools/screen_tour.py [--out DIR] [--only startup|menu|selector|activity|match] [LANG ...]
-                                                                   (default: en fr ru cs)
+    tools/screen_tour.py [--out DIR] [--only startup|menu|progress|selector|activity|match]
+                         [LANG ...]                              (default: en fr ru cs)
 
 The pictures are for a person to look at: text cut, overflowing its box or drawn as empty
 boxes shows at a glance. The game is driven in lockstep through its script on standard input,
@@ -40,6 +40,8 @@ PLAYING_AT = 8.2
 # boxes is judged then, and its message blocks taps for 1.5 s more.
 ENDS_AT = 4.7 + 1 + 1.5 + 120
 SETTLED = 1.6
+# The middle of the grown-ups' gate's hold button.
+HOLD_X, HOLD_Y = 540, 1030
 
 
 class Game:
@@ -208,6 +210,31 @@ def tour_menu(out, lang, work):
     game.screenshot(5.0, pathlib.Path(f"{prefix}-languages.png"))
     game.send("at 5.1 key escape")
     game.send("at 5.7 key escape")
+    return game.finish()
+
+
+def tour_progress(out, lang, work):
+    """The grown-ups' gate (refusing a tap, then held) and the progress page over six weeks of
+    made-up runs, scrolled, and after its export."""
+    data = work / f"{lang}-progress"
+    game = Game(data, ["--seed", "3", "--scene", "Menu", "--lang", lang])
+    prefix = out / f"{lang}-progress"
+    # The game has made the history by its first frame; the page reads it when it opens.
+    game.screenshot(1.0, pathlib.Path(f"{prefix}-menu.png"))
+    subprocess.run([sys.executable, str(ROOT / "tools" / "seed_history.py"), str(data),
+                    "--weeks", "6"], check=True, stdout=subprocess.DEVNULL)
+    game.send("at 1.1 tapobj progressButton")
+    game.send("at 1.6 tapobj holdButton")
+    game.screenshot(2.0, pathlib.Path(f"{prefix}-gate.png"))
+    game.send(f"at 2.1 down {HOLD_X} {HOLD_Y}")
+    game.send(f"at 4.3 up {HOLD_X} {HOLD_Y}")
+    game.screenshot(5.0, pathlib.Path(f"{prefix}.png"))
+    game.send("at 5.1 drag 540 1300 540 500 0.3")
+    game.screenshot(7.0, pathlib.Path(f"{prefix}-scrolled.png"))
+    game.send("at 7.1 tapobj exportButton")
+    game.screenshot(7.6, pathlib.Path(f"{prefix}-exported.png"))
+    game.send("at 7.7 key escape")
+    game.send("at 8.3 key escape")
     return game.finish()
 
 
@@ -388,7 +415,8 @@ def tour_match(out, lang, player_one_wins, work):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=str(ROOT / "build" / "screens"))
-    parser.add_argument("--only", choices=["startup", "menu", "selector", "activity", "match"],
+    parser.add_argument("--only",
+                        choices=["startup", "menu", "progress", "selector", "activity", "match"],
                         help="tour one part alone")
     parser.add_argument("languages", nargs="*", default=["en", "fr", "ru", "cs"])
     options = parser.parse_args()
@@ -404,6 +432,8 @@ def main():
                 runs.append(("start-up", tour_startup, None))
             if options.only in (None, "menu"):
                 runs.append(("menu", tour_menu, None))
+            if options.only in (None, "progress"):
+                runs.append(("progress", tour_progress, None))
             if options.only in (None, "selector"):
                 runs += [(f"selector {mode}", tour_selector, (mode, index == 0))
                          for mode in ("1p", "2p")]

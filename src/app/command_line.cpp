@@ -145,8 +145,9 @@ std::vector<Option> MakeOptions()
              return {};
          }},
         {"--data-dir", "DIR",
-         "the folder of preferences.sqlite3 (settings, best scores) and analytics.jsonl "
-         "(default $XDG_DATA_HOME/fraction-sprint, else ~/.local/share/fraction-sprint)",
+         "the folder of preferences.sqlite3 (settings, best scores), history.sqlite3 (finished "
+         "runs, for the progress page) and analytics.jsonl (default "
+         "$XDG_DATA_HOME/fraction-sprint, else ~/.local/share/fraction-sprint)",
          [](CommandLine& o, const std::string& value) -> Error {
              o.dataDir = value;
              return {};

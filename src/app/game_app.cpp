@@ -5,6 +5,7 @@
 #include "app/stop_signal.h"
 #include "data/data_manager.h"
 #include "data/decimal_separator.h"
+#include "data/run_history.h"
 #include "engine/analytics.h"
 #include "engine/asset_file.h"
 #include "engine/audio.h"
@@ -186,6 +187,8 @@ bool GameApp::OpenData()
     analytics = std::make_unique<engine::JsonlAnalyticsLog>((dataDir / "analytics.jsonl").string(),
                                                             WallClockSeconds);
     engine::Analytics::SetService(analytics.get());
+    history = std::make_unique<RunHistory>((dataDir / "history.sqlite3").string());
+    RunHistory::SetInstance(history.get());
     return true;
 }
 

@@ -32,6 +32,7 @@ class SqlitePreferenceStore;
 class WindowDisplay;
 } // namespace engine
 
+class RunHistory;
 struct GameTuning;
 
 class GameApp {
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<engine::SdlPlatform> platform;
     std::unique_ptr<engine::SqlitePreferenceStore> preferences;
     std::unique_ptr<engine::AnalyticsService> analytics;
+    std::unique_ptr<RunHistory> history;
     std::unique_ptr<engine::AudioDevice> audio;
     std::unique_ptr<engine::Resources> resources;
     std::unique_ptr<engine::WindowDisplay> window;

@@ -44,6 +44,7 @@ void ActivityGeneric::Awake()
     endOfActivity = false;
     comboCount = 0;
     rightsCount = 0;
+    wrongsCount = 0;
 }
 
 void ActivityGeneric::StartGame()
@@ -168,6 +169,7 @@ engine::Routine ActivityGeneric::C_AciertoAnim()
 
 void ActivityGeneric::Fallo(std::optional<bool> num, std::optional<bool> denom)
 {
+    ++wrongsCount;
     AudioManager::PlayEffect(activity_manager->WrongFractionSound());
     RecordMissed();
     StartRoutine(C_FalloAnim(num, denom));

@@ -30,6 +30,8 @@ public:
     int32_t currentScore = 0;
     int32_t comboCount = 0;
     int32_t rightsCount = 0;
+    // Wrong answers of the run, for the grown-ups' progress page.
+    int32_t wrongsCount = 0;
     int32_t activity_variant = 0;
     ActivityController* activity_manager = nullptr;
     Ejercicio ejercicio;

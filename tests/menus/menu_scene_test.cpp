@@ -205,10 +205,20 @@ TEST_F(MenuSceneTest, ChoosingALanguageChangesAndStoresItShowsItsFlagAndClosesTh
 TEST_F(MenuSceneTest, TheStoreEntriesOpenTheirPagesAndTheReviewEntryStopsThePrompt)
 {
     game.Tap("settingsButton");
+    game.RunFor(0.5);
+    // Each entry leaves the game only once a grown-up has held the gate's button.
     game.Tap("reviewButton");
+    game.RunFor(0.5);
+    game.Tap("grownUpGate/card/holdButton");
+    EXPECT_TRUE(game.platform.OpenedUrls().empty()) << "a short tap is refused";
+    EXPECT_TRUE(DataManager::CanBeAskedForReview());
+    game.Hold("grownUpGate/card/holdButton", 2.1);
     EXPECT_EQ(LastEvent(), "action_home_settings_review");
     EXPECT_FALSE(DataManager::CanBeAskedForReview());
+    game.RunFor(0.5);
     game.Tap("moreGamesButton");
+    game.RunFor(0.5);
+    game.Hold("grownUpGate/card/holdButton", 2.1);
     EXPECT_EQ(LastEvent(), "action_home_settings_moregames");
     EXPECT_EQ(game.platform.OpenedUrls(),
               (std::vector<std::string>{CorvantileGameStatic::GetAppReviewPage(),
