@@ -553,6 +553,6 @@ int GameApp::Loop()
         if (window) {
             decision = PresentWindowFrame(events->Arrived());
         }
-        ReportSceneShown(gameTime);
+        ReportSceneShown(engine::Time::GameTime());
     }
 }
