@@ -295,7 +295,11 @@ GlyphCache* Renderer::Glyphs(std::string_view font, int size, int outline)
 
 TextureHandle Renderer::CreateTexture(SDL_Surface* surface)
 {
-    TextureHandle texture(SDL_CreateTextureFromSurface(renderer, surface));
+    return Counted(TextureHandle(SDL_CreateTextureFromSurface(renderer, surface)));
+}
+
+TextureHandle Renderer::Counted(TextureHandle texture)
+{
     if (!texture) {
         Log::Error(std::string("Renderer: cannot create a texture: ") + SDL_GetError());
         return texture;
@@ -304,6 +308,21 @@ TextureHandle Renderer::CreateTexture(SDL_Surface* surface)
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     ++texturesCreated;
     return texture;
+}
+
+TextureHandle Renderer::CreateStreamingTexture(int width, int height)
+{
+    return Counted(TextureHandle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                   SDL_TEXTUREACCESS_STREAMING, width, height)));
+}
+
+void Renderer::DrawOverlay(SDL_Texture* texture, const Affine& world, const Rect& rect, float alpha,
+                           int texelWidth, int texelHeight)
+{
+    const Uint8 opacity = ToByte(alpha);
+    if (opacity > 0 && !OffCanvas(world, rect)) {
+        Copy(texture, world, rect, SDL_Color{255, 255, 255, opacity}, texelWidth, texelHeight);
+    }
 }
 
 float Renderer::PixelScale() const

@@ -11,6 +11,7 @@
 #include "engine/path_size_key.h"
 #include "engine/scene_walker.h"
 #include "engine/sdl_handles.h"
+#include "engine/shine_shader.h"
 #include "engine/tinted_texture.h"
 #include "engine/vec.h"
 
@@ -61,8 +62,15 @@ public:
     // The glyph cache of a font asset at a size and outline; none when the font cannot be opened.
     GlyphCache* Glyphs(std::string_view font, int size, int outline = 0);
 
+    // A texture drawn over a picture (a shine band) as the picture was drawn, faded by `alpha`.
+    void DrawOverlay(SDL_Texture* texture, const Affine& world, const Rect& rect, float alpha,
+                     int texelWidth, int texelHeight);
+    ShineShader& Shine() { return shine; }
+
     // Every texture this renderer makes goes through here, so benchmarks and tests can count.
     TextureHandle CreateTexture(SDL_Surface* surface);
+    // An ARGB8888 texture whose pixels are rewritten in place, blended when drawn.
+    TextureHandle CreateStreamingTexture(int width, int height);
     int TexturesCreated() const { return texturesCreated; }
     // Copies in the last frame drawn with colour or alpha modulation (the slow path): fades in
     // progress and colours past a picture's baked ones.
@@ -87,6 +95,8 @@ private:
     static SurfaceHandle RasteriseSvg(SDL_RWops* source, int pixelWidth, int pixelHeight);
     TintedTexture LoadSvg(std::string_view path, int pixelWidth, int pixelHeight);
     bool OffCanvas(const Affine& world, const Rect& rect) const;
+    // A new texture, blended and smoothly scaled, counted; an error line when it failed.
+    TextureHandle Counted(TextureHandle texture);
     // Sets the SDL clip for the next graphic only when it differs from the one in force.
     void ClipTo(const Rect* clip);
     // One copy with the modulation set explicitly: a textured geometry call elsewhere can leave
@@ -107,6 +117,7 @@ private:
     std::set<std::string, std::less<>> failedSvgs;
     std::map<ShapeKey, TintedTexture> shapes;
     std::map<TTF_Font*, std::unique_ptr<GlyphCache>> glyphCaches;
+    ShineShader shine;
 };
 
 } // namespace engine
