@@ -45,7 +45,8 @@ class Run:
         shutil.rmtree(data, ignore_errors=True)
         os.makedirs(data)
         self.process = subprocess.Popen(
-            ["nice", "-n", "19", binary, "--headless", "--script", "-", "--kind", kind,
+            ["nice", "-n", "19", binary, "--headless", "--script", "-", "--scene", "Actividad",
+             "--kind", kind,
              "--variant", str(variant), "--seed", str(seed), "--data-dir", data],
             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             text=True, bufsize=1 << 16)
