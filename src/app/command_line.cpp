@@ -152,7 +152,9 @@ std::vector<Option> MakeOptions()
              o.dataDir = value;
              return {};
          }},
-        {"--scene", "NAME", "the scene to start in (default " + defaults.scene + ")",
+        {"--scene", "NAME",
+         "the scene to start in (default " + defaults.scene +
+             ": the loading indicator and the maker's logo, then Menu)",
          [](CommandLine& o, const std::string& value) -> Error {
              o.scene = value;
              return {};

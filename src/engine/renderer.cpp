@@ -114,14 +114,6 @@ std::uint64_t Renderer::FrameSignature(Engine& engine)
     return signature;
 }
 
-template <class T> void Renderer::Sign(const T& value)
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-        signature = (signature ^ bytes[i]) * 1099511628211ull;
-    }
-}
-
 void Renderer::DrawGraphics(Engine& engine)
 {
     walker.Walk(engine, [this](const WalkNode& node) {
@@ -354,7 +346,11 @@ GlyphCache* Renderer::Glyphs(std::string_view font, int size, int outline)
 
 TextureHandle Renderer::CreateTexture(SDL_Surface* surface)
 {
-    TextureHandle texture(SDL_CreateTextureFromSurface(renderer, surface));
+    return Counted(TextureHandle(SDL_CreateTextureFromSurface(renderer, surface)));
+}
+
+TextureHandle Renderer::Counted(TextureHandle texture)
+{
     if (!texture) {
         Log::Error(std::string("Renderer: cannot create a texture: ") + SDL_GetError());
         return texture;
@@ -363,6 +359,21 @@ TextureHandle Renderer::CreateTexture(SDL_Surface* surface)
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     ++texturesCreated;
     return texture;
+}
+
+TextureHandle Renderer::CreateStreamingTexture(int width, int height)
+{
+    return Counted(TextureHandle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                   SDL_TEXTUREACCESS_STREAMING, width, height)));
+}
+
+void Renderer::DrawOverlay(SDL_Texture* texture, const Affine& world, const Rect& rect, float alpha,
+                           int texelWidth, int texelHeight)
+{
+    const Uint8 opacity = ToByte(alpha);
+    if (opacity > 0 && !OffCanvas(world, rect)) {
+        Copy(texture, world, rect, SDL_Color{255, 255, 255, opacity}, texelWidth, texelHeight);
+    }
 }
 
 float Renderer::PixelScale() const

@@ -11,11 +11,13 @@
 #include "engine/path_size_key.h"
 #include "engine/scene_walker.h"
 #include "engine/sdl_handles.h"
+#include "engine/shine_shader.h"
 #include "engine/tinted_texture.h"
 #include "engine/vec.h"
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -71,8 +73,23 @@ public:
     // The glyph cache of a font asset at a size and outline; none when the font cannot be opened.
     GlyphCache* Glyphs(std::string_view font, int size, int outline = 0);
 
+    // A texture drawn over a picture (a shine band) as the picture was drawn, faded by `alpha`.
+    // A graphic whose pixels change in a texture it keeps (a band written into a streaming
+    // texture) folds what it draws from into the signature, since its copy looks the same.
+    template <class T> void SignContent(const T& value)
+    {
+        if (signing) {
+            Sign(value);
+        }
+    }
+    void DrawOverlay(SDL_Texture* texture, const Affine& world, const Rect& rect, float alpha,
+                     int texelWidth, int texelHeight);
+    ShineShader& Shine() { return shine; }
+
     // Every texture this renderer makes goes through here, so benchmarks and tests can count.
     TextureHandle CreateTexture(SDL_Surface* surface);
+    // An ARGB8888 texture whose pixels are rewritten in place, blended when drawn.
+    TextureHandle CreateStreamingTexture(int width, int height);
     int TexturesCreated() const { return texturesCreated; }
     // Copies in the last frame drawn with colour or alpha modulation (the slow path): fades in
     // progress and colours past a picture's baked ones.
@@ -99,7 +116,15 @@ private:
     bool OffCanvas(const Affine& world, const Rect& rect) const;
     void DrawGraphics(Engine& engine);
     // While a signature is taken, folds the bytes of `value` into it instead of drawing.
-    template <class T> void Sign(const T& value);
+    template <class T> void Sign(const T& value)
+    {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof(T); ++i) {
+            signature = (signature ^ bytes[i]) * 1099511628211ull;
+        }
+    }
+    // A new texture, blended and smoothly scaled, counted; an error line when it failed.
+    TextureHandle Counted(TextureHandle texture);
     // Sets the SDL clip for the next graphic only when it differs from the one in force.
     void ClipTo(const Rect* clip);
     // One copy with the modulation set explicitly: a textured geometry call elsewhere can leave
@@ -122,6 +147,7 @@ private:
     std::set<std::string, std::less<>> failedSvgs;
     std::map<ShapeKey, TintedTexture> shapes;
     std::map<TTF_Font*, std::unique_ptr<GlyphCache>> glyphCaches;
+    ShineShader shine;
 };
 
 } // namespace engine

@@ -13,6 +13,7 @@
 #include "menus/activity_selector_manager.h"
 #include "menus/activity_toggle_button.h"
 #include "menus/activity_variant_button.h"
+#include "menus/selector_culling.h"
 #include "menus/start_button_ui.h"
 #include "presentation/anim_canvas_group_player.h"
 #include "presentation/ui_builder.h"
@@ -126,6 +127,7 @@ private:
     void BuildList()
     {
         GameObject* viewport = Box(Root(scene, "List"), "verticalScrollRect", kViewport);
+        SelectorCulling::AddMarkers(viewport->Parent(), kViewport, kCardHeight);
         engine::ScrollRectEx* scroll = engine::ScrollRectEx::Build(*viewport, 0);
         manager->verticalScrollRect = scroll;
         GameObject* container = scroll->content.Get();
@@ -147,6 +149,7 @@ private:
         GameObject* card = Box(container, ActivityKindName(activity.activity_type),
                                {(kViewport.width - kCardWidth) / 2, 0, kCardWidth, kCardHeight});
         Sprite(card, Art("card_face.svg"));
+        SelectorCulling::Cull(card);
         auto* item = card->AddComponent<ActivityInMenu>();
         item->activitySO = &activity;
         item->activityCanvasGroupPlayer = CardLight(card);

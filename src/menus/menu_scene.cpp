@@ -13,9 +13,11 @@
 #include "menus/menu_controller.h"
 #include "menus/progress_page.h"
 #include "menus/settings_menu_controller.h"
+#include "presentation/shine_effect.h"
 #include "presentation/ui_builder.h"
 #include "services/grown_up_gate.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -141,7 +143,13 @@ private:
     void BuildTitle()
     {
         GameObject* root = Root(scene, "Title");
-        Sprite(Box(root, "logo", {315, 150, 450, 450}), Art("logo.svg"))->raycastTarget = false;
+        engine::Image* logo = Sprite(Box(root, "logo", {315, 150, 450, 450}), Art("logo.svg"));
+        logo->raycastTarget = false;
+        // A glint runs over the emblem now and then, so the still menu feels alive.
+        logo->material = std::make_shared<engine::Material>();
+        auto* shine = logo->Owner().AddComponent<ShineEffect>();
+        shine->firstWait = 0.6f;
+        shine->waitBetweenShines = 2.5f;
         StyledWords(Box(root, "titleText", {40, 610, 1000, 170}), "Fraction Sprint", 120, kWhite,
                     kBlue, 9);
     }
