@@ -258,6 +258,17 @@ void Renderer::DrawGeometry(TintedTexture& picture, std::span<const SDL_Vertex> 
     if (!choice.texture || indices.empty()) {
         return;
     }
+    if (signing) {
+        // The vertices move (particles) while the texture stays: they are what changes.
+        Sign(choice.texture);
+        for (const SDL_Vertex& vertex : vertices) {
+            Sign(vertex);
+        }
+        for (const int index : indices) {
+            Sign(index);
+        }
+        return;
+    }
     // A copy elsewhere may have left modulation on the texture; the vertex colours must act alone.
     SDL_SetTextureColorMod(choice.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(choice.texture, 255);

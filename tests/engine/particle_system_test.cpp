@@ -122,4 +122,22 @@ TEST_F(ParticleSystemTest, TheDumpShowsTheLiveParticleCount)
     EXPECT_NE(ObjectTreeDump::ToJson(engine).find("\"particles\":3"), std::string::npos);
 }
 
+// A resting window redraws only when the frame's signature changes: falling particles change it
+// although their texture and object stay, and taking it draws nothing.
+TEST_F(ParticleSystemTest, FallingParticlesChangeTheFramesSignatureAndSigningDrawsNothing)
+{
+    system->burstCount = 1;
+    system->startSpeed = {0, 0};
+    system->startSize = {40, 40};
+    system->startLifetime = {1, 1};
+    system->gravity = 400;
+    system->Play();
+    EXPECT_FALSE(Red(500, 550));
+    const std::uint64_t first = renderer.FrameSignature(engine);
+    Seconds(0.5f);
+    EXPECT_NE(renderer.FrameSignature(engine), first);
+    const SDL_Color pixel = target->PixelAt(500, 550);
+    EXPECT_FALSE(pixel.r > 200 && pixel.g < 80 && pixel.b < 80) << "signing drew the particle";
+}
+
 } // namespace
