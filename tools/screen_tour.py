@@ -371,13 +371,15 @@ class Touches:
 
     def play(self, objects, one, two):
         for i in range(max(len(one), len(two))):
-            # Both fingers go down in one frame and up in a later one: script lines keep time order.
-            for phase, after in (("down", 0), ("up", 0.05)):
-                for finger, steps in ((1, one), (2, two)):
-                    if i < len(steps):
-                        x, y, w, h = objects[steps[i]]["rect"]
-                        where = f"{finger} {x + w / 2:.1f} {y + h / 2:.1f}"
-                        self.game.send(f"at {self.t + after:.3f} touch {phase} {where}")
+            # Both fingers down, then both up: a script's lines go in time order.
+            places = []
+            for finger, steps in ((1, one), (2, two)):
+                if i < len(steps):
+                    x, y, w, h = objects[steps[i]]["rect"]
+                    places.append(f"{finger} {x + w / 2:.1f} {y + h / 2:.1f}")
+            for action, at in (("down", self.t), ("up", self.t + 0.05)):
+                for where in places:
+                    self.game.send(f"at {at:.3f} touch {action} {where}")
             self.t += 0.1
         self.t += 0.2
 

@@ -95,6 +95,13 @@ Renderer::~Renderer() = default;
 void Renderer::DrawFrame(Engine& engine)
 {
     modulatedCopies = 0;
+    ++frames;
+    // The layers of groups gone with their scene give their pixels back.
+    for (Layer& layer : layers) {
+        if (layer.texture && !layer.group) {
+            layer = Layer{};
+        }
+    }
     SDL_SetRenderDrawColor(renderer, ToByte(clearColor.r), ToByte(clearColor.g),
                            ToByte(clearColor.b), ToByte(clearColor.a));
     SDL_RenderClear(renderer);
@@ -118,19 +125,143 @@ void Renderer::DrawGraphics(Engine& engine)
 {
     walker.Walk(engine, [this](const WalkNode& node) {
         if (node.alpha <= 0 || (node.clip && !node.world.Bounds(node.rect).Overlaps(*node.clip))) {
-            return;
+            return true;
         }
-        for (const auto& component : node.object->Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            // Every part of a graphic is faded by its colour's alpha: a transparent one has
-            // nothing to lay out or rasterise.
-            if (graphic && graphic->Enabled() && graphic->color.a > 0) {
-                ClipTo(node.clip);
-                graphic->Draw(*this, node.world, node.rect, node.alpha);
+        FadeGroup* group = node.object->GetComponent<FadeGroup>();
+        if (group && group->flattenWhileFaded && group->Enabled()) {
+            if (group->alpha < 1) {
+                DrawFlattened(node, *group);
+                return false;
             }
+            LayerOf(*group).current = false;
         }
+        ClipTo(node.clip);
+        DrawGraphics(node, node.world, node.alpha);
+        return true;
     });
     ClipTo(nullptr);
+}
+
+void Renderer::DrawGraphics(const WalkNode& node, const Affine& world, float alpha)
+{
+    for (const auto& component : node.object->Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        // Every part of a graphic is faded by its colour's alpha: a transparent one has nothing
+        // to lay out or rasterise.
+        if (graphic && graphic->Enabled() && graphic->color.a > 0) {
+            graphic->Draw(*this, world, node.rect, alpha);
+        }
+    }
+}
+
+Renderer::Layer& Renderer::LayerOf(FadeGroup& group)
+{
+    Layer* free = nullptr;
+    for (Layer& layer : layers) {
+        if (layer.group.Get() == &group) {
+            return layer;
+        }
+        free = !free && !layer.group ? &layer : free;
+    }
+    if (!free) {
+        free = &layers.emplace_back();
+    }
+    *free = Layer{};
+    free->group = &group;
+    return *free;
+}
+
+void Renderer::DrawFlattened(const WalkNode& node, FadeGroup& group)
+{
+    if (signing) {
+        // What the layer shows, not the layer: painting it now would fill it with nothing.
+        Sign(node.alpha);
+        const auto sign = [this](const WalkNode& inner) {
+            DrawGraphics(inner, inner.world, inner.alpha);
+        };
+        ClipTo(node.clip);
+        sign(node);
+        SceneWalker::WalkChildren(node, sign);
+        return;
+    }
+    // A margin for what reaches past the group's own box (outlines, highlights, shadows).
+    constexpr float kMargin = 24;
+    const Rect bounds = node.world.Bounds(node.rect);
+    const Rect box{bounds.x - kMargin, bounds.y - kMargin, bounds.width + 2 * kMargin,
+                   bounds.height + 2 * kMargin};
+    const float scale = PixelScale();
+    const int width = static_cast<int>(std::ceil(box.width * scale));
+    const int height = static_cast<int>(std::ceil(box.height * scale));
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    Layer& layer = LayerOf(group);
+    const bool stale = !layer.current || frames - layer.drawnAt >= kLayerRefresh;
+    if (stale || layer.width != width || layer.height != height) {
+        PaintLayer(layer, node, box, width, height);
+    }
+    if (!layer.texture) {
+        return;
+    }
+    // Moved since it was drawn (a list scrolling): the layer goes where the group is now.
+    const Rect target{box.x, box.y, static_cast<float>(width) / scale,
+                      static_cast<float>(height) / scale};
+    ClipTo(node.clip);
+    Copy(layer.texture.get(), Affine{}, target, {255, 255, 255, ToByte(node.alpha)}, width, height);
+}
+
+void Renderer::PaintLayer(Layer& layer, const WalkNode& node, const Rect& box, int width,
+                          int height)
+{
+    ClipTo(nullptr);
+    if (!layer.texture || layer.width != width || layer.height != height) {
+        layer.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_TARGET, width, height));
+        ++texturesCreated;
+        layer.width = width;
+        layer.height = height;
+        if (!layer.texture) {
+            Log::Error(std::string("Renderer: cannot create a layer: ") + SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(layer.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    const float scale = PixelScale();
+    const Affine shift{1, 0, 0, 1, -box.x, -box.y};
+    SDL_SetRenderTarget(renderer, layer.texture.get());
+    SDL_RenderSetScale(renderer, scale, scale);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    // The layer holds the subtree unfaded; the group's own fade is applied when it is copied.
+    const float groupAlpha = node.alpha;
+    const auto draw = [this, &shift, groupAlpha](const WalkNode& inner) {
+        if (inner.alpha > 0) {
+            DrawGraphics(inner, shift * inner.world, inner.alpha / groupAlpha);
+        }
+    };
+    draw(node);
+    SceneWalker::WalkChildren(node, draw);
+    // Drawing over transparent pixels leaves their colours multiplied by their coverage: divided
+    // back out, the edges and shadows blend as they would have drawn directly.
+    layerPixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           layerPixels.data(), width * 4) == 0;
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (read) {
+        for (Uint32& pixel : layerPixels) {
+            const Uint32 a = pixel >> 24;
+            if (a != 0 && a != 255) {
+                const auto straight = [a](Uint32 c) {
+                    return std::min<Uint32>(255, (c * 255 + a / 2) / a);
+                };
+                pixel = (a << 24) | (straight((pixel >> 16) & 0xFF) << 16) |
+                        (straight((pixel >> 8) & 0xFF) << 8) | straight(pixel & 0xFF);
+            }
+        }
+        SDL_UpdateTexture(layer.texture.get(), nullptr, layerPixels.data(), width * 4);
+    }
+    layer.drawnAt = frames;
+    layer.current = true;
 }
 
 void Renderer::ClipTo(const Rect* clip)

@@ -14,6 +14,7 @@
 #include "engine/shine_shader.h"
 #include "engine/tinted_texture.h"
 #include "engine/vec.h"
+#include "engine/weak_ref.h"
 
 #include <SDL.h>
 
@@ -26,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace engine {
 
@@ -46,7 +48,8 @@ public:
     Color ClearColor() const { return clearColor; }
     // Clears, then draws every enabled graphic of the active objects in draw order. Below a
     // RectMask drawing is clipped to the mask's box, and a graphic wholly outside it is skipped;
-    // a frame without masks never touches the clip.
+    // a frame without masks never touches the clip. A faded group that asks to be flattened is
+    // copied from its layer.
     void DrawFrame(Engine& engine);
     // A digest of everything DrawFrame would draw (each copy and fill with its texture, place,
     // colour and clip), found without drawing: equal digests draw the same picture, so a window
@@ -110,6 +113,26 @@ public:
 private:
     using ShapeKey = std::tuple<ImageShape, int, int, int, int>;
 
+    // A flattened group's subtree drawn whole at full opacity.
+    struct Layer {
+        WeakRef<FadeGroup> group;
+        TextureHandle texture;
+        int width = 0;
+        int height = 0;
+        // The frame it was drawn at; it is drawn again when it is older than kLayerRefresh.
+        int drawnAt = 0;
+        // False once the group has been drawn unfaded: its next fade draws the layer afresh.
+        bool current = false;
+    };
+    static constexpr int kLayerRefresh = 8;
+
+    void DrawGraphics(const WalkNode& node, const Affine& world, float alpha);
+    // Draws the node's subtree from its layer, drawing the layer first when it is not current.
+    void DrawFlattened(const WalkNode& node, FadeGroup& group);
+    Layer& LayerOf(FadeGroup& group);
+    // Draws the subtree into the layer, which covers `box` on the canvas at width x height pixels.
+    void PaintLayer(Layer& layer, const WalkNode& node, const Rect& box, int width, int height);
+
     // Reads and closes the source; none when it is absent or not a picture.
     static SurfaceHandle RasteriseSvg(SDL_RWops* source, int pixelWidth, int pixelHeight);
     TintedTexture LoadSvg(std::string_view path, int pixelWidth, int pixelHeight);
@@ -148,6 +171,10 @@ private:
     std::map<ShapeKey, TintedTexture> shapes;
     std::map<TTF_Font*, std::unique_ptr<GlyphCache>> glyphCaches;
     ShineShader shine;
+    std::vector<Layer> layers;
+    // Pixels read back from a layer, kept for the next one.
+    std::vector<Uint32> layerPixels;
+    int frames = 0;
 };
 
 } // namespace engine

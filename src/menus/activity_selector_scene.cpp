@@ -181,6 +181,8 @@ private:
     {
         auto* player = card->AddComponent<AnimCanvasGroupPlayer>();
         player->targetCG = card->AddComponent<engine::FadeGroup>();
+        // A dimmed card is copied whole rather than every picture and letter of it faded.
+        player->targetCG->flattenWhileFaded = true;
         player->startAlpha = 1;
         player->endAlpha = kCardOffAlpha;
         return player;

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -482,9 +483,91 @@ TEST_F(RendererTest, AMaskClipsItsSubtreeAndSkipsWhatLiesWhollyOutside)
     EXPECT_GT(renderer.TexturesCreated(), 0);
 }
 
-} // namespace
+// A faded card: a rounded face with a red square on it, under a fade group at half alpha.
+TEST_F(RendererTest, AFlattenedFadeDrawsLikeTheFadeInOneCopyAndFollowsItsGroup)
+{
+    FadeGroup* group = nullptr;
+    Image* square = nullptr;
+    Build([&](Scene& scene) {
+        GameObject* card = scene.CreateObject("card");
+        card->Transform().Place({0, 0}, {100, 100}, {400, 300});
+        group = card->AddComponent<FadeGroup>();
+        group->alpha = 0.5f;
+        AddImage(card->AddChild("face"), {0, 0, 400, 300}, Color::FromRgb(0x3A86FF),
+                 ImageShape::RoundedRectangle);
+        square = AddImage(card->AddChild("square"), {100, 100, 100, 100}, Color::FromRgb(0xFF0000));
+    });
+    // On the face, on the square, on the face's rounded corner, outside the card.
+    const SDL_Point points[] = {{150, 150}, {250, 250}, {104, 104}, {90, 90}};
+    std::vector<SDL_Color> faded;
+    for (const SDL_Point& point : points) {
+        faded.push_back(Draw(point.x, point.y));
+    }
+    const int fadedCopies = renderer.ModulatedCopies();
+    group->flattenWhileFaded = true;
+    // Faded as one picture, the face no longer shows through the square.
+    constexpr SDL_Color kHalfRed{255, 0x7B, 0x74, 255};
+    faded[1] = kHalfRed;
+    for (std::size_t i = 0; i < std::size(points); ++i) {
+        const SDL_Color flat = Draw(points[i].x, points[i].y);
+        EXPECT_TRUE(Near(flat, faded[i]))
+            << i << ": " << Describe(flat) << " for " << Describe(faded[i]);
+    }
+    EXPECT_EQ(renderer.ModulatedCopies(), 1) << "in place of " << fadedCopies;
 
-namespace {
+    group->Transform().anchoredPosition = {300, 100};
+    EXPECT_TRUE(Near(Draw(450, 250), kHalfRed)) << "the square, moved with its card";
+    square->color = Color::FromRgb(0x00FF00);
+    for (int frame = 0; frame < 8; ++frame) {
+        renderer.DrawFrame(engine);
+    }
+    EXPECT_GT(target->PixelAt(450, 250).g, 100) << "a change inside shows at the next refresh";
+    group->alpha = 1;
+    EXPECT_TRUE(Near(Draw(450, 250), {0, 255, 0, 255})) << "unfaded, drawn directly";
+}
+
+// A window half the canvas's size, scaled the way windows are: the layer is drawn at the window's
+// pixels and lands where the card is.
+TEST_F(RendererTest, AFlattenedFadeLandsInPlaceOnAScaledWindow)
+{
+    std::unique_ptr<OffscreenTarget> window =
+        OffscreenTarget::Create(error, kCanvasWidth / 2, kCanvasHeight / 2);
+    ASSERT_TRUE(window) << error;
+    SDL_RenderSetLogicalSize(window->Sdl(), kCanvasWidth, kCanvasHeight);
+    Renderer scaled(window->Sdl(), resources);
+    Build([&](Scene& scene) {
+        GameObject* card = scene.CreateObject("card");
+        card->Transform().Place({0, 0}, {100, 100}, {400, 300});
+        auto* group = card->AddComponent<FadeGroup>();
+        group->alpha = 0.5f;
+        group->flattenWhileFaded = true;
+        AddImage(card->AddChild("square"), {100, 100, 100, 100}, Color::FromRgb(0xFF0000));
+    });
+    scaled.DrawFrame(engine);
+    EXPECT_TRUE(Near(window->PixelAt(125, 125), {255, 0x7B, 0x74, 255}))
+        << Describe(window->PixelAt(125, 125));
+    EXPECT_TRUE(Near(window->PixelAt(95, 95), kCream)) << Describe(window->PixelAt(95, 95));
+    EXPECT_TRUE(Near(window->PixelAt(155, 155), kCream)) << Describe(window->PixelAt(155, 155));
+}
+
+// A window takes the frame's signature before it draws: that must neither leave an empty layer
+// behind for the drawing nor miss a change inside the faded card.
+TEST_F(RendererTest, TakingTheSignatureLeavesAFlattenedLayerWholeAndSeesInsideIt)
+{
+    Image* square = nullptr;
+    Build([&](Scene& scene) {
+        GameObject* card = scene.CreateObject("card");
+        card->Transform().Place({0, 0}, {100, 100}, {400, 300});
+        auto* group = card->AddComponent<FadeGroup>();
+        group->alpha = 0.5f;
+        group->flattenWhileFaded = true;
+        square = AddImage(card->AddChild("square"), {100, 100, 100, 100}, Color::FromRgb(0xFF0000));
+    });
+    const std::uint64_t red = renderer.FrameSignature(engine);
+    EXPECT_TRUE(Near(Draw(250, 250), {255, 0x7B, 0x74, 255})) << Describe(Draw(250, 250));
+    square->color = Color::FromRgb(0x00FF00);
+    EXPECT_NE(renderer.FrameSignature(engine), red);
+}
 
 // A frame's signature stays while the picture does and moves with anything that changes what is
 // drawn: text, colour, fade, place, clip; it is found without touching the pixels.
