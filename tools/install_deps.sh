@@ -10,9 +10,10 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-sil-andika
 )
-# --window adds what plays the game in a virtual window (tools/measure_idle.sh, screenshots).
+# --window adds what plays the game in a virtual window (tools/measure_idle.sh, screenshots),
+# with a window manager to minimise it and make it fullscreen.
 if [ "${1:-}" = "--window" ]; then
-    packages+=(xvfb xdotool imagemagick x11-utils)
+    packages+=(xvfb xdotool imagemagick x11-utils openbox)
 fi
 
 missing=()
