@@ -440,6 +440,7 @@ engine::FrameDecision GameApp::PresentWindowFrame(bool input)
     if (paused) {
         return pacer->Decide(outlook);
     }
+    engine->ReportDemand();
     const std::uint64_t signature = windowRenderer->FrameSignature(*engine);
     outlook.screenChanged = events->TakeRedraw() || signature != shownSignature;
     outlook.movesOnItsOwn = engine::FrameDemand::NextFrameWanted();
