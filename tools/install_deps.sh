@@ -13,9 +13,10 @@ packages=(
     fonts-sil-andika
     help2man file desktop-file-utils appstream
 )
-# --window adds what plays the game in a virtual window (tools/measure_idle.sh, screenshots).
+# --window adds what plays the game in a virtual window (tools/measure_idle.sh, screenshots),
+# with a window manager to minimise it and make it fullscreen.
 if [ "${1:-}" = "--window" ]; then
-    packages+=(xvfb xdotool imagemagick x11-utils)
+    packages+=(xvfb xdotool imagemagick x11-utils openbox)
 fi
 
 missing=()

@@ -50,7 +50,8 @@ measure() {
     kill -TERM "$pid"
     wait "$pid" || true
     local frames
-    frames=$(grep -o 'Window: [0-9]* of [0-9]* frames drawn' "$out/$name.log" | cut -d' ' -f2-4)
+    frames=$(grep -o 'Window: [0-9]* of [0-9]* frames drawn' "$out/$name.log" | cut -d' ' -f2-4 ||
+        echo "(not logged)")
     printf '%-12s %6.2f %% of one core   %s frames drawn\n' "$name" \
         "$(echo "100 * ($c1 - $c0) / $(getconf CLK_TCK) / ($t1 - $t0)" | bc -l)" "$frames"
 }

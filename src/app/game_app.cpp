@@ -475,6 +475,7 @@ engine::FrameDecision GameApp::PresentWindowFrame(bool input)
     if (paused) {
         return pacer->Decide(outlook);
     }
+    engine->ReportDemand();
     const std::uint64_t signature = windowRenderer->FrameSignature(*engine);
     outlook.screenChanged = events->TakeRedraw() || signature != shownSignature;
     outlook.movesOnItsOwn = engine::FrameDemand::NextFrameWanted();
@@ -490,6 +491,23 @@ engine::FrameDecision GameApp::PresentWindowFrame(bool input)
         }
     }
     return decision;
+}
+
+int GameApp::PaceToNextFrame(const engine::FrameDecision& decision,
+                             std::chrono::steady_clock::time_point frameStart)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point next =
+        frameStart + std::chrono::duration_cast<Clock::duration>(
+                         std::chrono::duration<double>(decision.seconds));
+    if (!decision.rest) {
+        std::this_thread::sleep_until(next);
+        return 0;
+    }
+    // Rounded up: a wake a moment early would find nothing due and rest again at once.
+    return std::max(0,
+                    static_cast<int>(
+                        std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count()));
 }
 
 int GameApp::Loop()
@@ -513,14 +531,7 @@ int GameApp::Loop()
             return 0;
         }
         engine::Input::BeginFrame();
-        const Clock::time_point next =
-            frameStart + std::chrono::duration_cast<Clock::duration>(
-                             std::chrono::duration<double>(decision.seconds));
-        if (window && !decision.rest) {
-            std::this_thread::sleep_until(next);
-        }
-        const auto restLeft = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now());
-        const int waitMs = window && decision.rest ? std::max<int>(0, restLeft.count()) : 0;
+        const int waitMs = window ? PaceToNextFrame(decision, frameStart) : 0;
         const bool wasPaused = paused;
         if (platform->QuitRequested() || (events && !events->Poll(waitMs))) {
             return 0;

@@ -72,6 +72,10 @@ private:
     // Draws the frame just run when it differs from what the window shows, and says when the
     // next frame begins.
     engine::FrameDecision PresentWindowFrame(bool input);
+    // Sleeps out the display's period when the last frame asked for that; when it asked for a
+    // rest, the milliseconds left to wait for an event.
+    static int PaceToNextFrame(const engine::FrameDecision& decision,
+                               std::chrono::steady_clock::time_point frameStart);
     // Seconds after this frame began at which the game or the script next has a timed change.
     std::optional<double> NextTimedChange() const;
     void RetryPreferenceWrites();

@@ -8,7 +8,6 @@
 #include "engine/time.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace engine {
 
@@ -173,14 +172,20 @@ void Engine::RunFrame(float dt)
     FrameDemand::Reset();
     events.Dispatch(*this);
     RunStarts();
+    // Those added from here on start on the next frame.
+    componentsAdded = false;
     RunStarted(&Component::Update);
     routines.ResumeDue();
     PerformSceneLoad();
     PerformDestroys();
     RunStarted(&Component::LateUpdate);
     CompactComponents();
+}
+
+void Engine::ReportDemand()
+{
     routines.ReportDemand();
-    if (std::exchange(componentsAdded, false) || !pendingLoad.empty()) {
+    if (componentsAdded || !pendingLoad.empty()) {
         // A new component starts, and a load asked for late happens, on the next frame.
         FrameDemand::NextFrame();
     }

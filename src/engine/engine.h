@@ -81,6 +81,11 @@ public:
     void Destroy(GameObject* object, float delay = 0);
 
     void RunFrame(float dt);
+    // After a frame, adds to what its components asked of FrameDemand what the engine itself
+    // knows: the routines' waits, delayed destroys, components yet to start, a load asked for
+    // late. Only a window that rests between frames asks; headless frames follow one another
+    // regardless, and do not pay for it.
+    void ReportDemand();
 
     RoutineScheduler& Routines() { return routines; }
     EventSystem& Events() { return events; }

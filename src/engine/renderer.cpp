@@ -105,7 +105,71 @@ void Renderer::DrawFrame(Engine& engine)
     SDL_SetRenderDrawColor(renderer, ToByte(clearColor.r), ToByte(clearColor.g),
                            ToByte(clearColor.b), ToByte(clearColor.a));
     SDL_RenderClear(renderer);
+    around = TargetAroundCanvas();
+    barPieces.clear();
     DrawGraphics(engine);
+    if (around && !barPieces.empty()) {
+        DrawBars();
+    }
+    around.reset();
+}
+
+std::optional<Rect> Renderer::TargetAroundCanvas() const
+{
+    int logicalWidth = 0, logicalHeight = 0, outputWidth = 0, outputHeight = 0;
+    SDL_RenderGetLogicalSize(renderer, &logicalWidth, &logicalHeight);
+    if (logicalWidth == 0 ||
+        SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight) != 0) {
+        return std::nullopt;
+    }
+    // SDL letterboxes the canvas in a viewport, given in canvas units.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    const float scale = PixelScale();
+    const Rect whole{static_cast<float>(-viewport.x), static_cast<float>(-viewport.y),
+                     static_cast<float>(outputWidth) / scale,
+                     static_cast<float>(outputHeight) / scale};
+    const bool bars = whole.x < 0 || whole.y < 0 || whole.width > kCanvasWidth + 1 ||
+                      whole.height > kCanvasHeight + 1;
+    return bars ? std::optional(whole) : std::nullopt;
+}
+
+void Renderer::ExtendIntoBars(const Rect& box, SDL_Color colour)
+{
+    const float width = kCanvasWidth, height = kCanvasHeight;
+    const float left = box.x <= 0 ? around->x : box.x;
+    const float top = box.y <= 0 ? around->y : box.y;
+    const float right = box.x + box.width >= width ? around->x + around->width : box.x + box.width;
+    const float bottom =
+        box.y + box.height >= height ? around->y + around->height : box.y + box.height;
+    // Side pieces take the corners, so a translucent dim is laid once everywhere.
+    const float innerLeft = std::max(left, 0.0f), innerRight = std::min(right, width);
+    const SDL_FRect pieces[] = {{left, top, -left, bottom - top},
+                                {width, top, right - width, bottom - top},
+                                {innerLeft, top, innerRight - innerLeft, -top},
+                                {innerLeft, height, innerRight - innerLeft, bottom - height}};
+    for (const SDL_FRect& piece : pieces) {
+        if (piece.w > 0 && piece.h > 0) {
+            barPieces.push_back({piece, colour});
+        }
+    }
+}
+
+void Renderer::DrawBars()
+{
+    // The viewport is widened to the whole target for the bars; setting the logical size again
+    // has SDL put the canvas back where it was, to the pixel.
+    SDL_RenderSetViewport(renderer, nullptr);
+    for (const BarPiece& piece : barPieces) {
+        SDL_SetRenderDrawBlendMode(renderer, piece.colour.a == 255 ? SDL_BLENDMODE_NONE
+                                                                   : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, piece.colour.r, piece.colour.g, piece.colour.b,
+                               piece.colour.a);
+        const SDL_FRect target{piece.rect.x - around->x, piece.rect.y - around->y, piece.rect.w,
+                               piece.rect.h};
+        SDL_RenderFillRectF(renderer, &target);
+    }
+    SDL_RenderSetLogicalSize(renderer, kCanvasWidth, kCanvasHeight);
 }
 
 std::uint64_t Renderer::FrameSignature(Engine& engine)
@@ -370,15 +434,14 @@ void Renderer::FillRect(const Affine& world, const Rect& rect, Color tint, float
     }
     SDL_SetRenderDrawBlendMode(renderer, opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), opacity);
-    if (upright) {
-        const SDL_FRect target{world.a * rect.x + world.tx, world.d * rect.y + world.ty,
-                               world.a * rect.width, world.d * rect.height};
-        SDL_RenderFillRectF(renderer, &target);
-        return;
-    }
-    const Rect box = world.Bounds(rect);
+    const Rect box = upright ? Rect{world.a * rect.x + world.tx, world.d * rect.y + world.ty,
+                                    world.a * rect.width, world.d * rect.height}
+                             : world.Bounds(rect);
     const SDL_FRect target{box.x, box.y, box.width, box.height};
     SDL_RenderFillRectF(renderer, &target);
+    if (around && !clipping) {
+        ExtendIntoBars(box, {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), opacity});
+    }
 }
 
 void Renderer::DrawGeometry(TintedTexture& picture, std::span<const SDL_Vertex> vertices,

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -49,7 +50,10 @@ public:
     // Clears, then draws every enabled graphic of the active objects in draw order. Below a
     // RectMask drawing is clipped to the mask's box, and a graphic wholly outside it is skipped;
     // a frame without masks never touches the clip. A faded group that asks to be flattened is
-    // copied from its layer.
+    // copied from its layer. On a target wider or taller than the canvas (a window with letterbox
+    // bars) the bars show the clear colour, and a solid rectangle that reaches an edge of the
+    // canvas goes on to the edge of the target there: the dims, the curtains and the bands of
+    // colour cover the whole window, not only the canvas.
     void DrawFrame(Engine& engine);
     // A digest of everything DrawFrame would draw (each copy and fill with its texture, place,
     // colour and clip), found without drawing: equal digests draw the same picture, so a window
@@ -138,6 +142,11 @@ private:
     TintedTexture LoadSvg(std::string_view path, int pixelWidth, int pixelHeight);
     bool OffCanvas(const Affine& world, const Rect& rect) const;
     void DrawGraphics(Engine& engine);
+    // Where the canvas lies on the whole target, in canvas units; none without bars.
+    std::optional<Rect> TargetAroundCanvas() const;
+    // Notes the parts of a solid rectangle's box that go on into the bars.
+    void ExtendIntoBars(const Rect& box, SDL_Color colour);
+    void DrawBars();
     // While a signature is taken, folds the bytes of `value` into it instead of drawing.
     template <class T> void Sign(const T& value)
     {
@@ -163,6 +172,14 @@ private:
     int modulatedCopies = 0;
     bool clipping = false;
     bool signing = false;
+    struct BarPiece {
+        SDL_FRect rect;
+        SDL_Color colour;
+    };
+    // While a frame is drawn on a target with bars: the whole target around the canvas, and the
+    // pieces drawn into the bars once the canvas is done.
+    std::optional<Rect> around;
+    std::vector<BarPiece> barPieces;
     std::uint64_t signature = 0;
     SDL_Rect clipBox{0, 0, 0, 0};
     SceneWalker walker;

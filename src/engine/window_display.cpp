@@ -127,9 +127,17 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, std::s
         return nullptr;
     }
     SDL_RenderSetLogicalSize(renderer.get(), kCanvasWidth, kCanvasHeight);
+    // 360 x 480: the canvas is drawn at a quarter of its size, where a key is still as wide as
+    // a fingertip; a smaller window would hide the game rather than show it.
+    SDL_SetWindowMinimumSize(window.get(), 360, kCanvasHeight / 4);
     auto display = std::make_unique<WindowDisplay>(Token{}, std::move(window), std::move(renderer));
-    Log::Info("Window: " + std::to_string(width) + "x" + std::to_string(height) + " with the " +
-              display->RendererName() + " renderer");
+    // On a high-density display the renderer has more pixels than the window has points, and the
+    // canvas is drawn at the renderer's resolution.
+    int pixelWidth = width, pixelHeight = height;
+    SDL_GetRendererOutputSize(display->Sdl(), &pixelWidth, &pixelHeight);
+    Log::Info("Window: " + std::to_string(width) + "x" + std::to_string(height) + " (" +
+              std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight) +
+              " pixels) with the " + display->RendererName() + " renderer");
     return display;
 }
 

@@ -613,3 +613,55 @@ TEST_F(RendererTest, TheSignatureChangesWithWhatIsDrawnAndNothingElse)
 }
 
 } // namespace
+
+namespace {
+
+// On a target wider than the canvas the bars show the clear colour, and the solid rectangles
+// that reach a canvas edge go on to the target's edge: a translucent dim is laid over the bars
+// once, a strip entering from the left fills the left bar beside it; a rounded shape or one
+// inside a mask stays on the canvas.
+TEST_F(RendererTest, SolidRectanglesAtTheCanvasEdgeGoOnIntoTheBars)
+{
+    std::unique_ptr<OffscreenTarget> wide = OffscreenTarget::Create(error, 1440, 1920);
+    ASSERT_TRUE(wide) << error;
+    SDL_RenderSetLogicalSize(wide->Sdl(), kCanvasWidth, kCanvasHeight);
+    Renderer windowed(wide->Sdl(), resources);
+    Build([&](Scene& scene) {
+        GameObject* root = scene.CreateObject("root");
+        root->Transform().Stretch();
+        AddImage(root->AddChild("strip"), {-300, 0, 780, 200}, Color::FromRgb(0xFF0000));
+        AddImage(root->AddChild("round"), {0, 400, 300, 200}, Color::FromRgb(0x00FF00),
+                 ImageShape::RoundedRectangle);
+        GameObject* list = root->AddChild("list");
+        list->Transform().Place({0, 0}, {0, 800}, {1080, 400});
+        list->AddComponent<RectMask>();
+        AddImage(list->AddChild("row"), {0, 0, 1080, 100}, Color::FromRgb(0x0000FF));
+        AddImage(root->AddChild("dim"), {0, 0, 1080, 1920}, Color::FromRgb(0x000000, 0.5f));
+    });
+    windowed.DrawFrame(engine);
+    const SDL_Color dimmedCream{0x80, 0x7C, 0x74, 255};
+    const SDL_Color dimmedRed{0x80, 0, 0, 255};
+    struct Probe {
+        const char* where;
+        int x, y;
+        SDL_Color expected;
+    };
+    const Probe probes[] = {
+        {"left bar beside the strip", 20, 100, dimmedRed},
+        {"canvas under the strip", 400, 100, dimmedRed},
+        {"right bar beside the strip", 1420, 100, dimmedCream},
+        {"left bar beside the rounded shape", 20, 500, dimmedCream},
+        {"left bar beside the masked row", 20, 850, dimmedCream},
+        {"bottom of the left bar", 20, 1900, dimmedCream},
+        {"bottom of the right bar", 1420, 1900, dimmedCream},
+        {"canvas", 700, 1500, dimmedCream},
+    };
+    for (const Probe& probe : probes) {
+        const SDL_Color seen = wide->PixelAt(probe.x, probe.y);
+        EXPECT_TRUE(Near(seen, probe.expected, 4)) << probe.where << ": " << Describe(seen);
+    }
+    EXPECT_TRUE(Near(wide->PixelAt(180 + 40, 850), {0x00, 0x00, 0x80, 255}))
+        << "the masked row is drawn on the canvas";
+}
+
+} // namespace

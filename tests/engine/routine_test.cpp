@@ -236,6 +236,7 @@ TEST(FrameDemandTest, TheFrameSaysWhenSomethingIsNextDue)
     engine.LoadSceneNow("Test");
     engine.RunFrame(0.1f);
     engine.RunFrame(0.1f);
+    engine.ReportDemand();
     EXPECT_FALSE(engine::FrameDemand::NextFrameWanted());
     EXPECT_FALSE(engine::FrameDemand::EarliestTime());
 
@@ -243,20 +244,27 @@ TEST(FrameDemandTest, TheFrameSaysWhenSomethingIsNextDue)
     waiter->StartRoutine(waiter->Seconds(0.5));
     engine.Destroy(doomed, 3);
     engine.RunFrame(0.1f);
+    engine.ReportDemand();
     EXPECT_FALSE(engine::FrameDemand::NextFrameWanted());
     ASSERT_TRUE(engine::FrameDemand::EarliestTime());
     EXPECT_NEAR(*engine::FrameDemand::EarliestTime(), 0.1 + 0.5, 1e-6);
 
     const engine::RoutineHandle looping = waiter->StartRoutine(waiter->EveryFrame());
     engine.RunFrame(0.1f);
+    engine.ReportDemand();
     EXPECT_TRUE(engine::FrameDemand::NextFrameWanted());
     waiter->StopRoutine(looping);
     engine.RunFrame(0.1f);
+    engine.ReportDemand();
     EXPECT_FALSE(engine::FrameDemand::NextFrameWanted());
 
+    // Made after the frame's starts, as a routine or an Update would: it starts on the next one.
     engine.ActiveScene().CreateObject("late")->AddComponent<Waiter>();
-    engine.RunFrame(0.1f);
+    engine.ReportDemand();
     EXPECT_TRUE(engine::FrameDemand::NextFrameWanted());
+    engine.RunFrame(0.1f);
+    engine.ReportDemand();
+    EXPECT_FALSE(engine::FrameDemand::NextFrameWanted());
 }
 
 } // namespace
