@@ -25,6 +25,7 @@
 #include "engine/seeded_random_source.h"
 #include "engine/sqlite_preference_store.h"
 #include "engine/time.h"
+#include "engine/vorbis_stream.h"
 #include "engine/wav_loader.h"
 #include "engine/window_display.h"
 #include "exercises/game_tuning.h"
@@ -184,7 +185,9 @@ const engine::AudioClip* GameApp::LoadClip(const std::string& relativePath)
     if (path.empty()) {
         return nullptr;
     }
-    std::unique_ptr<engine::AudioClip> clip = engine::LoadWav(path);
+    // Music is stored compressed and streamed while it plays; short effects are decoded once.
+    std::unique_ptr<engine::AudioClip> clip =
+        path.ends_with(".ogg") ? engine::VorbisStream::Clip(path) : engine::LoadWav(path);
     if (!clip) {
         return nullptr;
     }

@@ -61,7 +61,7 @@ TEST(ActivitySelectorManagerTest, AFirstVisitIsRecordedAndOpensAtTheTopOnReading
     EXPECT_TRUE(selector.Manager().startButtonUI->bPingPongActive);
     const auto& records = selector.audio.Records();
     EXPECT_TRUE(std::any_of(records.begin(), records.end(), [](const auto& record) {
-        return record.what == "music-play" && record.clip == "Sounds/menu_music.wav";
+        return record.what == "music-play" && record.clip == "Sounds/menu_music.ogg";
     }));
 }
 
