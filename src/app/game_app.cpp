@@ -105,17 +105,7 @@ int GameApp::Run()
         return 2;
     }
     StartAudio();
-    // Labels translate themselves only once they follow language changes; until then the stored
-    // (or requested) language is applied before anything is built, so the managers' panels and
-    // the first scene are built in it.
-    LocalizationManager::OnRuntimeMethodLoad();
-    if (!options.language.empty()) {
-        LocalizationManager::CambiarIdioma(options.language);
-    }
-    engine = std::make_unique<engine::Engine>();
-    GameScenes::CreateManagers(*engine, *tuning);
-    GameScenes::Register(*engine, *tuning, status);
-    if (!StartFirstScene()) {
+    if (!BuildFirstScreen()) {
         return 2;
     }
     const int exitCode = Loop();
@@ -307,6 +297,26 @@ void GameApp::StartAudio()
         engine::Log::Error("Cannot open the audio log " + options.audioLogPath);
     }
     engine::Audio::SetDevice(audio.get());
+}
+
+bool GameApp::BuildFirstScreen()
+{
+    // A first launch stores the install secret, the language and the default of every setting
+    // (some of which the first scene only reads in its first frames): one transaction, so one
+    // wait for the disk before the first frame instead of one per setting.
+    const engine::PreferenceBatch firstWrites = DataManager::WriteGroup();
+    // Labels translate themselves only once they follow language changes; until then the stored
+    // (or requested) language is applied before anything is built, so the managers' panels and
+    // the first scene are built in it.
+    LocalizationManager::OnRuntimeMethodLoad();
+    if (!options.language.empty()) {
+        LocalizationManager::CambiarIdioma(options.language);
+    }
+    DataManager::StoreSettingDefaults();
+    engine = std::make_unique<engine::Engine>();
+    GameScenes::CreateManagers(*engine, *tuning);
+    GameScenes::Register(*engine, *tuning, status);
+    return StartFirstScene();
 }
 
 bool GameApp::StartFirstScene()
