@@ -12,6 +12,7 @@
 #include "scroll_hand.h"
 #include "sdl_libraries.h"
 
+#include "activity_scene/activity_manager.h"
 #include "engine/offscreen_target.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
@@ -74,6 +75,25 @@ BENCHMARK(BM_ActivityDrawFrame)
     ->Arg(1)
     ->Arg(2)
     ->ArgName("mode")
+    ->Unit(benchmark::kMillisecond);
+
+// The activity under an overlay: the end display once its fade-in has settled (0), and the first
+// exercise's tutorial (1). Each should cost no more than one full-screen copy.
+void BM_OverlayDrawFrame(benchmark::State& state)
+{
+    const bool tutorial = state.range(1) != 0;
+    RunningActivity game(ActivityKind::SUMA_Y_RESTA, 0, tutorial);
+    if (!tutorial) {
+        ActivityManager::Instance()->ActivityIsEnded();
+        for (int frame = 0; frame < 120; ++frame) {
+            game.Frame();
+        }
+    }
+    DrawFrames(state, game);
+}
+BENCHMARK(BM_OverlayDrawFrame)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"mode", "tutorial"})
     ->Unit(benchmark::kMillisecond);
 
 // The whole frame of the selector, update and draw: standing still with its highlight and start
