@@ -87,6 +87,25 @@ BENCHMARK(BM_ActivityDrawFrame)
     ->ArgName("mode")
     ->Unit(benchmark::kMillisecond);
 
+// The activity under an overlay: the end display once its fade-in has settled (0), and the first
+// exercise's tutorial (1). Each should cost no more than one full-screen copy.
+void BM_OverlayDrawFrame(benchmark::State& state)
+{
+    const bool tutorial = state.range(1) != 0;
+    RunningActivity game(ActivityKind::SUMA_Y_RESTA, 0, tutorial);
+    if (!tutorial) {
+        ActivityManager::Instance()->ActivityIsEnded();
+        for (int frame = 0; frame < 120; ++frame) {
+            game.Frame();
+        }
+    }
+    DrawFrames(state, game);
+}
+BENCHMARK(BM_OverlayDrawFrame)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"mode", "tutorial"})
+    ->Unit(benchmark::kMillisecond);
+
 // Times whole frames of the selector, update and draw, each set up by `prepare(frame number)`,
 // after `warmFrames` untimed ones; counts what a warm frame allocates and creates.
 template <class Prepare>

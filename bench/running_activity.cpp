@@ -10,11 +10,11 @@
 #include "engine/time.h"
 #include "exercises/activity_operacion.h"
 
-RunningActivity::RunningActivity(ActivityKind kind, int variant)
+RunningActivity::RunningActivity(ActivityKind kind, int variant, bool tutorial)
 {
     DataManager::SetStore(&store);
     engine::Analytics::SetService(&analytics);
-    DataManager::SetShowTutorials(false);
+    DataManager::SetShowTutorials(tutorial);
     tuning = LoadBenchTuning(clips);
     for (std::size_t i = 0; i < kActivityKindCount; ++i) {
         ActivitySettings* settings = tuning->gameSettings.SettingsFor(static_cast<ActivityKind>(i));
@@ -27,7 +27,10 @@ RunningActivity::RunningActivity(ActivityKind kind, int variant)
     GameScenes::CreateManagers(*engine, *tuning);
     GameScenes::Register(*engine, *tuning, status);
     engine->LoadSceneNow("Actividad");
-    while (engine::Time::GameTime() < 6) {
+    // The tutorial has faded in by 4.6 s (its hand on the demonstration's keys); without it the
+    // exercise is on screen by 6 s.
+    const double until = tutorial ? 4.6 : 6;
+    while (engine::Time::GameTime() < until) {
         Frame();
     }
 }

@@ -23,7 +23,9 @@ class RunningActivity {
 public:
     static constexpr float kDt = 1.0f / 60;
 
-    explicit RunningActivity(ActivityKind kind = ActivityKind::SUMA_Y_RESTA, int variant = 0);
+    // With `tutorial`, the tutorials are on and it stops as the first one is on screen.
+    explicit RunningActivity(ActivityKind kind = ActivityKind::SUMA_Y_RESTA, int variant = 0,
+                             bool tutorial = false);
     ~RunningActivity();
 
     engine::Engine& GetEngine() { return *engine; }

@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-    libsqlite3-dev nettle-dev libpugixml-dev libutf8proc-dev libunibreak-dev
+    libsqlite3-dev nettle-dev libvorbis-dev libpugixml-dev libutf8proc-dev libunibreak-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-sil-andika
     help2man file desktop-file-utils appstream

@@ -29,6 +29,7 @@
 #include "engine/sqlite_preference_store.h"
 #include "engine/svg_icon.h"
 #include "engine/time.h"
+#include "engine/vorbis_stream.h"
 #include "engine/wav_loader.h"
 #include "engine/window_display.h"
 #include "exercises/game_tuning.h"
@@ -112,17 +113,7 @@ int GameApp::Run()
     ShowWindowIcon();
     StartAudio();
     ApplyFullscreenChoice();
-    // Labels translate themselves only once they follow language changes; until then the stored
-    // (or requested) language is applied before anything is built, so the managers' panels and
-    // the first scene are built in it.
-    LocalizationManager::OnRuntimeMethodLoad();
-    if (!options.language.empty()) {
-        LocalizationManager::CambiarIdioma(options.language);
-    }
-    engine = std::make_unique<engine::Engine>();
-    GameScenes::CreateManagers(*engine, *tuning);
-    GameScenes::Register(*engine, *tuning, status);
-    if (!StartFirstScene()) {
+    if (!BuildFirstScreen()) {
         return 2;
     }
     const int exitCode = Loop();
@@ -198,7 +189,9 @@ const engine::AudioClip* GameApp::LoadClip(const std::string& relativePath)
     if (path.empty()) {
         return nullptr;
     }
-    std::unique_ptr<engine::AudioClip> clip = engine::LoadWav(path);
+    // Music is stored compressed and streamed while it plays; short effects are decoded once.
+    std::unique_ptr<engine::AudioClip> clip =
+        path.ends_with(".ogg") ? engine::VorbisStream::Clip(path) : engine::LoadWav(path);
     if (!clip) {
         return nullptr;
     }
@@ -329,6 +322,26 @@ void GameApp::StartAudio()
         engine::Log::Error("Cannot open the audio log " + options.audioLogPath);
     }
     engine::Audio::SetDevice(audio.get());
+}
+
+bool GameApp::BuildFirstScreen()
+{
+    // A first launch stores the install secret, the language and the default of every setting
+    // (some of which the first scene only reads in its first frames): one transaction, so one
+    // wait for the disk before the first frame instead of one per setting.
+    const engine::PreferenceBatch firstWrites = DataManager::WriteGroup();
+    // Labels translate themselves only once they follow language changes; until then the stored
+    // (or requested) language is applied before anything is built, so the managers' panels and
+    // the first scene are built in it.
+    LocalizationManager::OnRuntimeMethodLoad();
+    if (!options.language.empty()) {
+        LocalizationManager::CambiarIdioma(options.language);
+    }
+    DataManager::StoreSettingDefaults();
+    engine = std::make_unique<engine::Engine>();
+    GameScenes::CreateManagers(*engine, *tuning);
+    GameScenes::Register(*engine, *tuning, status);
+    return StartFirstScene();
 }
 
 bool GameApp::StartFirstScene()

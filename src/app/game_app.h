@@ -58,6 +58,8 @@ private:
     bool CheckFontTable();
     bool OpenScript();
     void StartAudio();
+    // The language, the managers and the first scene, whose defaults a first launch stores.
+    bool BuildFirstScreen();
     bool StartFirstScene();
     int Loop();
     // The exit code when the script ends the run before this frame.

@@ -11,8 +11,8 @@
 #include <array>
 #include <charconv>
 #include <climits>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <nettle/base64.h>
 #include <nettle/sha1.h>
 
@@ -374,6 +374,15 @@ bool DataManager::ShowActivityTimer()
 void DataManager::SetShowActivityTimer(bool value)
 {
     Guardar(SHOW_ACTIVITY_TIMER, value);
+}
+
+void DataManager::StoreSettingDefaults()
+{
+    Music();
+    SoundEffects();
+    ShowTutorials();
+    ShowActivityTimer();
+    ReduceLightFlicker();
 }
 
 bool DataManager::ReduceLightFlicker()

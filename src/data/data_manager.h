@@ -126,6 +126,10 @@ public:
     static int LastActivityVariantPlayed();
     static void SetLastActivityVariantPlayed(int value);
     static float ScrollRectLastVerticalPos();
+    // Reads every switch of the settings panel, storing the default of each that is absent, as
+    // the first screens would one by one: a first launch calls it inside its start-up write
+    // group, so the defaults reach the disk together before the first frame.
+    static void StoreSettingDefaults();
     static void SetScrollRectLastVerticalPos(float value);
 
     // The text a checksum spells a float with: up to 7 significant digits, no trailing zeros,
