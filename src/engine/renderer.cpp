@@ -105,50 +105,57 @@ void Renderer::DrawFrame(Engine& engine)
     SDL_SetRenderDrawColor(renderer, ToByte(clearColor.r), ToByte(clearColor.g),
                            ToByte(clearColor.b), ToByte(clearColor.a));
     SDL_RenderClear(renderer);
-    around = TargetAroundCanvas();
+    letterbox = FindLetterbox();
     barPieces.clear();
     DrawGraphics(engine);
-    if (around && !barPieces.empty()) {
+    if (letterbox && !barPieces.empty()) {
         DrawBars();
     }
-    around.reset();
+    letterbox.reset();
 }
 
-std::optional<Rect> Renderer::TargetAroundCanvas() const
+std::optional<Renderer::Letterbox> Renderer::FindLetterbox() const
 {
-    int logicalWidth = 0, logicalHeight = 0, outputWidth = 0, outputHeight = 0;
+    int logicalWidth = 0, logicalHeight = 0, width = 0, height = 0;
     SDL_RenderGetLogicalSize(renderer, &logicalWidth, &logicalHeight);
-    if (logicalWidth == 0 ||
-        SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight) != 0) {
+    if (logicalWidth == 0 || SDL_GetRendererOutputSize(renderer, &width, &height) != 0) {
         return std::nullopt;
     }
-    // SDL letterboxes the canvas in a viewport, given in canvas units.
-    SDL_Rect viewport{};
-    SDL_RenderGetViewport(renderer, &viewport);
+    // As SDL places it: the scaled canvas rounded down to whole pixels, centred. The viewport SDL
+    // reports is in canvas units rounded down, which would leave a seam of a pixel.
     const float scale = PixelScale();
-    const Rect whole{static_cast<float>(-viewport.x), static_cast<float>(-viewport.y),
-                     static_cast<float>(outputWidth) / scale,
-                     static_cast<float>(outputHeight) / scale};
-    const bool bars = whole.x < 0 || whole.y < 0 || whole.width > kCanvasWidth + 1 ||
-                      whole.height > kCanvasHeight + 1;
-    return bars ? std::optional(whole) : std::nullopt;
+    const int canvasWidth = static_cast<int>(std::floor(kCanvasWidth * scale));
+    const int canvasHeight = static_cast<int>(std::floor(kCanvasHeight * scale));
+    const SDL_Rect canvas{(width - canvasWidth) / 2, (height - canvasHeight) / 2, canvasWidth,
+                          canvasHeight};
+    if (canvas.x <= 0 && canvas.y <= 0) {
+        return std::nullopt;
+    }
+    return Letterbox{canvas, width, height, scale};
 }
 
 void Renderer::ExtendIntoBars(const Rect& box, SDL_Color colour)
 {
-    const float width = kCanvasWidth, height = kCanvasHeight;
-    const float left = box.x <= 0 ? around->x : box.x;
-    const float top = box.y <= 0 ? around->y : box.y;
-    const float right = box.x + box.width >= width ? around->x + around->width : box.x + box.width;
-    const float bottom =
-        box.y + box.height >= height ? around->y + around->height : box.y + box.height;
+    const Letterbox& bars = *letterbox;
+    const SDL_Rect& canvas = bars.canvas;
+    const auto toPixels = [&bars](float at, int origin) {
+        return origin + static_cast<int>(std::lround(at * bars.scale));
+    };
+    const int left = box.x <= 0 ? 0 : toPixels(box.x, canvas.x);
+    const int top = box.y <= 0 ? 0 : toPixels(box.y, canvas.y);
+    const int right = box.x + box.width >= kCanvasWidth ? bars.targetWidth
+                                                        : toPixels(box.x + box.width, canvas.x);
+    const int bottom = box.y + box.height >= kCanvasHeight ? bars.targetHeight
+                                                           : toPixels(box.y + box.height, canvas.y);
     // Side pieces take the corners, so a translucent dim is laid once everywhere.
-    const float innerLeft = std::max(left, 0.0f), innerRight = std::min(right, width);
-    const SDL_FRect pieces[] = {{left, top, -left, bottom - top},
-                                {width, top, right - width, bottom - top},
-                                {innerLeft, top, innerRight - innerLeft, -top},
-                                {innerLeft, height, innerRight - innerLeft, bottom - height}};
-    for (const SDL_FRect& piece : pieces) {
+    const int canvasRight = canvas.x + canvas.w, canvasBottom = canvas.y + canvas.h;
+    const int innerLeft = std::max(left, canvas.x), innerRight = std::min(right, canvasRight);
+    const SDL_Rect pieces[] = {
+        {left, top, canvas.x - left, bottom - top},
+        {canvasRight, top, right - canvasRight, bottom - top},
+        {innerLeft, top, innerRight - innerLeft, canvas.y - top},
+        {innerLeft, canvasBottom, innerRight - innerLeft, bottom - canvasBottom}};
+    for (const SDL_Rect& piece : pieces) {
         if (piece.w > 0 && piece.h > 0) {
             barPieces.push_back({piece, colour});
         }
@@ -157,17 +164,16 @@ void Renderer::ExtendIntoBars(const Rect& box, SDL_Color colour)
 
 void Renderer::DrawBars()
 {
-    // The viewport is widened to the whole target for the bars; setting the logical size again
-    // has SDL put the canvas back where it was, to the pixel.
+    // The bars are drawn in the target's own pixels over all of it; setting the logical size
+    // again has SDL put the canvas back as it was.
     SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetScale(renderer, 1, 1);
     for (const BarPiece& piece : barPieces) {
         SDL_SetRenderDrawBlendMode(renderer, piece.colour.a == 255 ? SDL_BLENDMODE_NONE
                                                                    : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, piece.colour.r, piece.colour.g, piece.colour.b,
                                piece.colour.a);
-        const SDL_FRect target{piece.rect.x - around->x, piece.rect.y - around->y, piece.rect.w,
-                               piece.rect.h};
-        SDL_RenderFillRectF(renderer, &target);
+        SDL_RenderFillRect(renderer, &piece.rect);
     }
     SDL_RenderSetLogicalSize(renderer, kCanvasWidth, kCanvasHeight);
 }
@@ -439,7 +445,7 @@ void Renderer::FillRect(const Affine& world, const Rect& rect, Color tint, float
                              : world.Bounds(rect);
     const SDL_FRect target{box.x, box.y, box.width, box.height};
     SDL_RenderFillRectF(renderer, &target);
-    if (around && !clipping) {
+    if (letterbox && !clipping) {
         ExtendIntoBars(box, {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), opacity});
     }
 }

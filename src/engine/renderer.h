@@ -142,8 +142,15 @@ private:
     TintedTexture LoadSvg(std::string_view path, int pixelWidth, int pixelHeight);
     bool OffCanvas(const Affine& world, const Rect& rect) const;
     void DrawGraphics(Engine& engine);
-    // Where the canvas lies on the whole target, in canvas units; none without bars.
-    std::optional<Rect> TargetAroundCanvas() const;
+    // Where SDL letterboxes the canvas on the target, in the target's pixels.
+    struct Letterbox {
+        SDL_Rect canvas;
+        int targetWidth;
+        int targetHeight;
+        float scale;
+    };
+    // None when the canvas fills the target.
+    std::optional<Letterbox> FindLetterbox() const;
     // Notes the parts of a solid rectangle's box that go on into the bars.
     void ExtendIntoBars(const Rect& box, SDL_Color colour);
     void DrawBars();
@@ -173,12 +180,12 @@ private:
     bool clipping = false;
     bool signing = false;
     struct BarPiece {
-        SDL_FRect rect;
+        SDL_Rect rect;
         SDL_Color colour;
     };
-    // While a frame is drawn on a target with bars: the whole target around the canvas, and the
-    // pieces drawn into the bars once the canvas is done.
-    std::optional<Rect> around;
+    // While a frame is drawn on a target with bars: where they are, and the pieces drawn into
+    // them once the canvas is done.
+    std::optional<Letterbox> letterbox;
     std::vector<BarPiece> barPieces;
     std::uint64_t signature = 0;
     SDL_Rect clipBox{0, 0, 0, 0};

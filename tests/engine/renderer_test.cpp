@@ -665,3 +665,34 @@ TEST_F(RendererTest, SolidRectanglesAtTheCanvasEdgeGoOnIntoTheBars)
 }
 
 } // namespace
+
+namespace {
+
+// At a scale that puts the canvas edge between pixels, a dim over everything still meets the
+// bars without a seam: every pixel across the target is dimmed alike.
+TEST_F(RendererTest, ADimMeetsTheBarsWithoutASeamAtAnyScale)
+{
+    Build([&](Scene& scene) {
+        GameObject* root = scene.CreateObject("root");
+        root->Transform().Stretch();
+        AddImage(root->AddChild("dim"), {0, 0, 1080, 1920}, Color::FromRgb(0x000000, 0.5f));
+    });
+    const SDL_Color dimmedCream{0x80, 0x7C, 0x74, 255};
+    for (const auto& [width, height] : {std::pair{545, 1003}, std::pair{1001, 777}}) {
+        std::unique_ptr<OffscreenTarget> target = OffscreenTarget::Create(error, width, height);
+        ASSERT_TRUE(target) << error;
+        SDL_RenderSetLogicalSize(target->Sdl(), kCanvasWidth, kCanvasHeight);
+        Renderer windowed(target->Sdl(), resources);
+        windowed.DrawFrame(engine);
+        const bool tall = height * kCanvasWidth > width * kCanvasHeight;
+        const int across = tall ? height : width;
+        for (int i = 0; i < across; ++i) {
+            const SDL_Color seen =
+                tall ? target->PixelAt(width / 2, i) : target->PixelAt(i, height / 2);
+            ASSERT_TRUE(Near(seen, dimmedCream, 4))
+                << width << "x" << height << " at " << i << ": " << Describe(seen);
+        }
+    }
+}
+
+} // namespace
