@@ -499,13 +499,9 @@ private:
     GameObject* PanelCard(const char* name, Rect rect, bool dimmed, engine::FadeGroup*& group)
     {
         GameObject* root = Root(scene, name);
-        group = root->AddComponent<engine::FadeGroup>();
-        group->alpha = 0;
-        group->blocksRaycasts = false;
-        group->interactable = false;
+        group = HiddenGroup(root);
         if (dimmed) {
-            Shape(Box(root, "dim", {0, 0, 1080, 1920}), engine::ImageShape::Rectangle,
-                  Color::FromRgb(0x2B2D42, 0.55f));
+            return DimmedCard(root, rect, Color::FromRgb(0x2B2D42, 0.55f));
         }
         GameObject* card = Box(root, "card", rect);
         Shape(card, engine::ImageShape::RoundedRectangle, kWhite, 60);

@@ -94,10 +94,8 @@ constexpr int kReviewDrawOrder = 900;
 void BuildReviewCard(const UiBuilder& ui, engine::GameObject* root, AskReviewManager* manager)
 {
     using engine::Color;
-    UiBuilder::Shape(UiBuilder::Box(root, "dim", {0, 0, 1080, 1920}), engine::ImageShape::Rectangle,
-                     Color::FromRgb(0x2B2D42, 0.55f));
-    engine::GameObject* card = UiBuilder::Box(root, "card", {100, 540, 880, 840});
-    UiBuilder::Shape(card, engine::ImageShape::RoundedRectangle, UiBuilder::kWhite, 60);
+    engine::GameObject* card =
+        UiBuilder::DimmedCard(root, {100, 540, 880, 840}, Color::FromRgb(0x2B2D42, 0.55f));
     UiBuilder::StyledWords(UiBuilder::Box(card, "title", {40, 40, 800, 240}),
                            "Do you enjoy Fraction\u00A0Sprint?", 72, UiBuilder::kWhite,
                            UiBuilder::kBlue, 6)
@@ -125,10 +123,7 @@ engine::GameObject* PersistentPanel(engine::Engine& engine, const char* name, in
     engine::GameObject* object = UiBuilder::Root(engine.PersistentScene(), name);
     object->SetActive(false);
     object->AddComponent<engine::DrawLayer>()->order = order;
-    *group = object->AddComponent<engine::FadeGroup>();
-    (*group)->alpha = 0;
-    (*group)->blocksRaycasts = false;
-    (*group)->interactable = false;
+    *group = UiBuilder::HiddenGroup(object);
     return object;
 }
 
@@ -171,10 +166,8 @@ HoldButton* BuildHoldButton(engine::GameObject* card)
 void BuildGateCard(const UiBuilder& ui, engine::GameObject* root, GrownUpGate* gate)
 {
     using engine::Color;
-    UiBuilder::Shape(UiBuilder::Box(root, "dim", {0, 0, 1080, 1920}), engine::ImageShape::Rectangle,
-                     Color::FromRgb(0x2B2D42, 0.7f));
-    engine::GameObject* card = UiBuilder::Box(root, "card", {140, 520, 800, 900});
-    UiBuilder::Shape(card, engine::ImageShape::RoundedRectangle, UiBuilder::kWhite, 60);
+    engine::GameObject* card =
+        UiBuilder::DimmedCard(root, {140, 520, 800, 900}, Color::FromRgb(0x2B2D42, 0.7f));
     UiBuilder::StyledWords(UiBuilder::Box(card, "title", {40, 40, 720, 120}), "For grown-ups", 72,
                            UiBuilder::kWhite, UiBuilder::kBlue, 6);
     UiBuilder::Words(UiBuilder::Box(card, "text", {60, 180, 680, 200}),

@@ -13,6 +13,7 @@
 #include "presentation/anim_canvas_group_player.h"
 #include "presentation/audio_manager.h"
 #include "presentation/curtains_manager.h"
+#include "services/overlay_panels.h"
 
 #include <algorithm>
 
@@ -294,7 +295,10 @@ void ActivitySelectorManager::Update()
 {
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !inputBlocker->ActiveSelf() &&
         !CurtainsManager::AreCurtainsCurrentlyActive()) {
-        B_BackToMenu();
+        // The review prompt (and the gate it opens) may sit over the selector.
+        if (!OverlayPanels::CloseTopmost()) {
+            B_BackToMenu();
+        }
     }
 }
 

@@ -11,7 +11,7 @@
 #include "presentation/audio_manager.h"
 #include "presentation/curtains_manager.h"
 #include "services/analytics_manager.h"
-#include "services/grown_up_gate.h"
+#include "services/overlay_panels.h"
 
 void MenuController::Start()
 {
@@ -29,11 +29,10 @@ void MenuController::Update()
 
 void MenuController::Back()
 {
-    GrownUpGate* gate = GrownUpGate::Instance();
-    if (gate && gate->IsOpen()) {
-        gate->B_Close();
+    if (OverlayPanels::CloseTopmost()) {
+        return;
     }
-    else if (progressPage && progressPage->IsOpen()) {
+    if (progressPage && progressPage->IsOpen()) {
         progressPage->B_CloseProgress();
     }
     else if (languagePanelController && languagePanelController->bLanguagePanelOpen) {

@@ -218,13 +218,8 @@ private:
     GameObject* Panel(const char* name, Rect card, const char* title, engine::FadeGroup** group)
     {
         GameObject* root = Root(scene, name);
-        *group = root->AddComponent<engine::FadeGroup>();
-        (*group)->alpha = 0;
-        (*group)->blocksRaycasts = false;
-        (*group)->interactable = false;
-        Shape(Box(root, "dim", {0, 0, 1080, 1920}), engine::ImageShape::Rectangle, kDim);
-        GameObject* cardObject = Box(root, "card", card);
-        Shape(cardObject, engine::ImageShape::RoundedRectangle, kWhite, 60);
+        *group = HiddenGroup(root);
+        GameObject* cardObject = DimmedCard(root, card, kDim);
         StyledWords(Box(cardObject, "title", {40, 30, card.width - 80, 120}), title, 80, kWhite,
                     kBlue, 6);
         return root;
@@ -369,10 +364,7 @@ private:
     void BuildProgressPage()
     {
         GameObject* root = Root(scene, "progressPage");
-        auto* group = root->AddComponent<engine::FadeGroup>();
-        group->alpha = 0;
-        group->blocksRaycasts = false;
-        group->interactable = false;
+        engine::FadeGroup* group = HiddenGroup(root);
         auto* page = root->AddComponent<ProgressPage>();
         menu->progressPage = page;
         page->activities = &tuning.activities;

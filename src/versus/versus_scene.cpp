@@ -320,10 +320,7 @@ private:
     void BuildEndDisplay()
     {
         GameObject* root = Root(scene, "endOfActivity");
-        auto* group = root->AddComponent<engine::FadeGroup>();
-        group->alpha = 0;
-        group->blocksRaycasts = false;
-        group->interactable = false;
+        engine::FadeGroup* group = HiddenGroup(root);
         auto* display = root->AddComponent<EndOfActivityDisplay1vs1>();
         Shape(Box(root, "dim", {0, 0, 1080, 1920}), engine::ImageShape::Rectangle,
               Color::FromRgb(0x2B2D42, 0.55f));

@@ -14,6 +14,8 @@
 #include "presentation/anim_canvas_group_player.h"
 #include "presentation/animation_so.h"
 #include "presentation/curtains_manager.h"
+#include "services/ask_review_manager.h"
+#include "services/grown_up_gate.h"
 
 #include <gtest/gtest.h>
 
@@ -330,6 +332,31 @@ INSTANTIATE_TEST_SUITE_P(Moments, EscapeTest,
                                            EscapeCase{"CurtainsMoving", Moment::CurtainsMoving,
                                                       false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The review prompt comes up over the selector, and its "Rate it" opens the gate over both.
+TEST(ActivitySelectorManagerTest, EscapeClosesTheGateThenTheReviewPromptBeforeItLeaves)
+{
+    SelectorHarness selector;
+    selector.GetEngine().RegisterScene("Menu", [](engine::Scene&) {});
+    AskReviewManager::CheckForOpenAskForReview();
+    selector.RunSeconds(0.5);
+    selector.Tap("AskReviewManager/card/buttonYes");
+    selector.RunSeconds(0.5);
+    ASSERT_TRUE(GrownUpGate::Instance()->IsOpen());
+
+    selector.Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(GrownUpGate::Instance()->IsOpen());
+    EXPECT_TRUE(AskReviewManager::Instance()->IsOpen());
+    selector.Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(AskReviewManager::Instance()->IsOpen());
+    EXPECT_TRUE(DataManager::CanBeAskedForReview()) << "Escape answers later, not never";
+    selector.RunSeconds(1.5);
+    EXPECT_EQ(selector.SceneName(), "ActivitySelector");
+
+    selector.Key(engine::KeyCode::Escape);
+    selector.RunSeconds(1.5);
+    EXPECT_EQ(selector.SceneName(), "Menu");
+}
 
 TEST(ActivitySelectorManagerTest, TwoPlayersWithEveryKindOffTheStartDoesNothingAtAll)
 {

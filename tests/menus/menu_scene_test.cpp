@@ -13,6 +13,7 @@
 #include "menus/settings_menu_controller.h"
 #include "presentation/button_animated.h"
 #include "presentation/curtains_manager.h"
+#include "services/ask_review_manager.h"
 #include "services/corvantile_game_static.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,19 @@ TEST_F(MenuSceneTest, EscapeClosesTheLanguagePanelThenTheCreditsThenTheSettingsT
     EXPECT_FALSE(settings.bSettingsPanelOpen);
     EXPECT_EQ(game.platform.QuitCount(), 0);
 
+    game.Key(KeyCode::Escape);
+    EXPECT_EQ(game.platform.QuitCount(), 1);
+}
+
+// The prompt survives scene loads: Escape answers it before it may quit the game under it.
+TEST_F(MenuSceneTest, EscapeClosesTheReviewPromptBeforeItQuits)
+{
+    AskReviewManager::CheckForOpenAskForReview();
+    game.RunFor(0.5);
+    game.Key(KeyCode::Escape);
+    EXPECT_FALSE(AskReviewManager::Instance()->IsOpen());
+    EXPECT_EQ(game.platform.QuitCount(), 0);
+    game.RunFor(0.5);
     game.Key(KeyCode::Escape);
     EXPECT_EQ(game.platform.QuitCount(), 1);
 }
