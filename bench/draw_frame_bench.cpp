@@ -1,10 +1,15 @@
-// What drawing the real screens costs on the headless software renderer at canvas size: the
-// scene "Actividad" as the game builds it, run until an exercise is on screen, then drawn frame
-// after frame; the same for a match of "1VS1", both halves and both keypads on screen, one of
-// them turned; and the selector, still or scrolled by a finger. Compare with
-// FullScreenTextureCopy: an activity frame should cost no more than two full-screen copies, a
-// match frame no more than one and a half activity frames, a scrolled selector no more than
-// twice the still one, and once warm none should create a texture or allocate.
+// What drawing the real screens costs on the headless software renderer: the scene "Actividad"
+// as the game builds it, run until an exercise is on screen, then drawn frame after frame; the
+// same for a match of "1VS1", both halves and both keypads on screen, one of them turned; and the
+// selector, still or scrolled by a finger. Compare with FullScreenTextureCopy: an activity frame
+// should cost no more than two full-screen copies, a match frame no more than one and a half
+// activity frames, a scrolled selector no more than twice the still one, and once warm none
+// should create a texture or allocate.
+//
+// The activity is also drawn in windows smaller and larger than the canvas (scale 90 and 150,
+// in percent): "x 1:1 frame" is its frame cost over the same frame drawn 1:1 in the same run, so
+// a picture or glyph copied scaled instead of at the window's own resolution shows there, and in
+// "allocs/frame" (SDL makes a surface for every scaled copy).
 #include "allocation_counter.h"
 #include "running_activity.h"
 #include "running_match.h"
@@ -15,6 +20,7 @@
 #include "activity_scene/activity_manager.h"
 #include "activity_scene/end_of_activity_display.h"
 #include "activity_scene/mistakes_panel.h"
+#include "engine/canvas.h"
 #include "engine/fade_group.h"
 #include "engine/offscreen_target.h"
 #include "engine/particle_system.h"
@@ -29,20 +35,53 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
 namespace {
 
+// A software renderer on a surface `percent` of the canvas size showing the whole canvas, as a
+// window of that size does.
+std::unique_ptr<engine::OffscreenTarget> ScaledTarget(int percent, std::string& error)
+{
+    auto target = engine::OffscreenTarget::Create(error, engine::kCanvasWidth * percent / 100,
+                                                  engine::kCanvasHeight * percent / 100);
+    if (target) {
+        SDL_RenderSetLogicalSize(target->Sdl(), engine::kCanvasWidth, engine::kCanvasHeight);
+    }
+    return target;
+}
+
+// Seconds per draw of the game's current frame, drawn again and again 1:1 once warm.
+template <class Game> double OneToOneDrawSeconds(Game& game, engine::Resources& resources)
+{
+    std::string error;
+    auto target = engine::OffscreenTarget::Create(error);
+    if (!target) {
+        return 0;
+    }
+    engine::Renderer renderer(target->Sdl(), resources);
+    renderer.DrawFrame(game.GetEngine());
+    constexpr int kFrames = 30;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFrames; ++i) {
+        renderer.DrawFrame(game.GetEngine());
+        SDL_RenderFlush(target->Sdl());
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count() / kFrames;
+}
+
 // Mode 0 draws the same frame again and again. Mode 1 runs one game frame (untimed) before each
 // draw, so the timer, animations and fades move as they do on screen. Mode 2 times the whole
 // frame: update and draw.
-template <class Game> void DrawFrames(benchmark::State& state, Game& game)
+template <class Game> void DrawFrames(benchmark::State& state, Game& game, int scalePercent = 100)
 {
     const bool live = state.range(0) != 0;
     const bool timeUpdate = state.range(0) == 2;
     std::string error;
-    auto target = StartDrawingLibraries() ? engine::OffscreenTarget::Create(error) : nullptr;
+    auto target = StartDrawingLibraries() ? ScaledTarget(scalePercent, error) : nullptr;
     if (!target) {
         state.SkipWithError(error.empty() ? SDL_GetError() : error.c_str());
         return;
@@ -52,6 +91,7 @@ template <class Game> void DrawFrames(benchmark::State& state, Game& game)
     renderer.DrawFrame(game.GetEngine());
     const int warmTextures = renderer.TexturesCreated();
     std::uint64_t drawAllocations = 0;
+    std::chrono::duration<double> drawing{0};
     for (auto _ : state) {
         if (timeUpdate) {
             game.Frame();
@@ -62,8 +102,10 @@ template <class Game> void DrawFrames(benchmark::State& state, Game& game)
             state.ResumeTiming();
         }
         const std::uint64_t before = AllocationCounter::Count();
+        const auto drawStart = std::chrono::steady_clock::now();
         renderer.DrawFrame(game.GetEngine());
         SDL_RenderFlush(target->Sdl());
+        drawing += std::chrono::steady_clock::now() - drawStart;
         drawAllocations += AllocationCounter::Count() - before;
     }
     const auto perFrame = [&state](double total) {
@@ -72,19 +114,29 @@ template <class Game> void DrawFrames(benchmark::State& state, Game& game)
     state.counters["textures/frame"] = perFrame(renderer.TexturesCreated() - warmTextures);
     state.counters["allocs/frame"] = perFrame(static_cast<double>(drawAllocations));
     state.counters["modulated copies"] = renderer.ModulatedCopies();
+    state.counters["scaled copies"] = renderer.ScaledCopies();
     state.counters["warm textures"] = warmTextures;
+    if (scalePercent != 100 && state.iterations() > 0) {
+        const double oneToOne = OneToOneDrawSeconds(game, resources);
+        state.counters["x 1:1 frame"] =
+            oneToOne > 0 ? drawing.count() / static_cast<double>(state.iterations()) / oneToOne : 0;
+    }
 }
 
 void BM_ActivityDrawFrame(benchmark::State& state)
 {
     RunningActivity game;
-    DrawFrames(state, game);
+    DrawFrames(state, game, static_cast<int>(state.range(1)));
 }
 BENCHMARK(BM_ActivityDrawFrame)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->ArgName("mode")
+    ->Args({0, 100})
+    ->Args({1, 100})
+    ->Args({2, 100})
+    ->Args({0, 90})
+    ->Args({1, 90})
+    ->Args({0, 150})
+    ->Args({1, 150})
+    ->ArgNames({"mode", "scale"})
     ->Unit(benchmark::kMillisecond);
 
 // The activity under an overlay: the end display once its fade-in has settled (0), and the first

@@ -55,18 +55,34 @@ std::string ShapeSvg(ImageShape shape, int width, int height, int radius, int ou
            Number(h) + "' viewBox='0 0 " + Number(w) + " " + Number(h) + "'>" + body + "</svg>";
 }
 
-// Whole output pixels, so a copy lands where a texel grid would.
-float SnapStart(float start, float pixelScale)
+// The first whole output pixel of a copy, so it lands where a texel grid would.
+int StartPixel(float start, float pixelScale)
 {
-    return std::round(start * pixelScale) / pixelScale;
+    return static_cast<int>(std::lround(start * pixelScale));
 }
 
 // A copy at a texture's own size is a plain blit and any other size a much slower scaled one, so
 // a length within a pixel of the texture's (its raster size was rounded up) takes the texture's.
-float SnapLength(float length, int texels, float pixelScale)
+int LengthPixels(float length, int texels, float pixelScale)
 {
-    const float exact = static_cast<float>(texels);
-    return std::abs(length * pixelScale - exact) <= 1.0f ? exact / pixelScale : length;
+    const float pixels = length * pixelScale;
+    return std::abs(pixels - static_cast<float>(texels)) <= 1.0f ? texels
+                                                                 : static_cast<int>(pixels);
+}
+
+// SDL multiplies a copy's canvas rectangle by the output scale and truncates it towards zero:
+// the middle of the pixel wanted lands on it whatever the float rounding of the product.
+float CanvasOf(int pixels, float pixelScale)
+{
+    return (static_cast<float>(pixels) + (pixels < 0 ? -0.5f : 0.5f)) / pixelScale;
+}
+
+// Scales are rounded up to quarter steps of an octave, so a pulsing button reuses a few textures
+// instead of making one per frame.
+float SteppedScale(float scale)
+{
+    return std::abs(scale - 1.0f) < 1e-3f ? 1.0f
+                                          : std::exp2(std::ceil(std::log2(scale) * 4 - 1e-3f) / 4);
 }
 
 // Turned by 180 degrees and not otherwise: a side of the screen facing the other way. Such a
@@ -102,6 +118,8 @@ void Renderer::DrawFrame(Engine& engine)
             layer = Layer{};
         }
     }
+    scaledCopies = 0;
+    DropRastersOnNewScale();
     SDL_SetRenderDrawColor(renderer, ToByte(clearColor.r), ToByte(clearColor.g),
                            ToByte(clearColor.b), ToByte(clearColor.a));
     SDL_RenderClear(renderer);
@@ -334,6 +352,19 @@ void Renderer::PaintLayer(Layer& layer, const WalkNode& node, const Rect& box, i
     layer.current = true;
 }
 
+void Renderer::DropRastersOnNewScale()
+{
+    const float scale = PixelScale();
+    if (scale == rasterScale) {
+        return;
+    }
+    rasterScale = scale;
+    shine.Forget();
+    svgs.clear();
+    shapes.clear();
+    glyphCaches.clear();
+}
+
 void Renderer::ClipTo(const Rect* clip)
 {
     if (signing) {
@@ -390,21 +421,14 @@ void Renderer::Copy(SDL_Texture* texture, const Affine& world, const Rect& rect,
     SDL_SetTextureAlphaMod(texture, modulation.a);
     modulatedCopies += (modulation.r & modulation.g & modulation.b & modulation.a) != 255 ? 1 : 0;
     if (!world.HasRotation() && world.a > 0 && world.d > 0) {
-        const float scale = PixelScale();
-        const SDL_FRect target{SnapStart(world.a * rect.x + world.tx, scale),
-                               SnapStart(world.d * rect.y + world.ty, scale),
-                               SnapLength(world.a * rect.width, texelWidth, scale),
-                               SnapLength(world.d * rect.height, texelHeight, scale)};
-        SDL_RenderCopyF(renderer, texture, nullptr, &target);
+        CopyUnturned(texture,
+                     {world.a * rect.x + world.tx, world.d * rect.y + world.ty,
+                      world.a * rect.width, world.d * rect.height},
+                     texelWidth, texelHeight);
         return;
     }
     if (IsHalfTurn(world)) {
-        const float scale = PixelScale();
-        const Rect box = world.Bounds(rect);
-        const SDL_FRect target{SnapStart(box.x, scale), SnapStart(box.y, scale),
-                               SnapLength(box.width, texelWidth, scale),
-                               SnapLength(box.height, texelHeight, scale)};
-        SDL_RenderCopyF(renderer, texture, nullptr, &target);
+        CopyUnturned(texture, world.Bounds(rect), texelWidth, texelHeight);
         return;
     }
     const Vector2 centre = world.Apply(rect.Center());
@@ -415,6 +439,18 @@ void Renderer::Copy(SDL_Texture* texture, const Affine& world, const Rect& rect,
     const bool mirrored = world.a * world.d - world.b * world.c < 0;
     SDL_RenderCopyExF(renderer, texture, nullptr, &target, world.RotationDegrees(), nullptr,
                       mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void Renderer::CopyUnturned(SDL_Texture* texture, const Rect& box, int texelWidth, int texelHeight)
+{
+    const float scale = PixelScale();
+    const int width = LengthPixels(box.width, texelWidth, scale);
+    const int height = LengthPixels(box.height, texelHeight, scale);
+    scaledCopies += width != texelWidth || height != texelHeight ? 1 : 0;
+    const SDL_FRect target{CanvasOf(StartPixel(box.x, scale), scale),
+                           CanvasOf(StartPixel(box.y, scale), scale), CanvasOf(width, scale),
+                           CanvasOf(height, scale)};
+    SDL_RenderCopyF(renderer, texture, nullptr, &target);
 }
 
 void Renderer::FillRect(const Affine& world, const Rect& rect, Color tint, float alpha)
@@ -596,11 +632,13 @@ float Renderer::PixelScale() const
 
 int Renderer::RasterSize(float length, float scale) const
 {
-    const float total = scale * PixelScale();
-    const float stepped = std::abs(total - 1.0f) < 1e-3f
-                              ? 1.0f
-                              : std::exp2(std::ceil(std::log2(total) * 4 - 1e-3f) / 4);
-    return std::max(1, static_cast<int>(std::ceil(length * stepped - 0.01f)));
+    return std::max(
+        1, static_cast<int>(std::ceil(length * SteppedScale(scale) * PixelScale() - 0.01f)));
+}
+
+int Renderer::OutputPixels(int canvasPixels) const
+{
+    return static_cast<int>(std::lround(static_cast<float>(canvasPixels) * PixelScale()));
 }
 
 } // namespace engine

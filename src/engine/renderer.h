@@ -101,13 +101,19 @@ public:
     // Copies in the last frame drawn with colour or alpha modulation (the slow path): fades in
     // progress and colours past a picture's baked ones.
     int ModulatedCopies() const { return modulatedCopies; }
+    // Upright or half-turned copies in the last frame whose texture is not the size they cover
+    // on the output (the slow path that allocates): pictures drawn scaled by their own
+    // transform, never by the window's scale.
+    int ScaledCopies() const { return scaledCopies; }
 
     // Output pixels per canvas unit (above 1 on a window bigger than the canvas).
     float PixelScale() const;
-    // Pixels to rasterise a length of the canvas drawn at `scale`: scales are rounded up to
-    // quarter steps of an octave, so a pulsing button reuses a few textures instead of making
-    // one per frame.
+    // Pixels to rasterise a length of the canvas drawn at `scale`, at the output's own scale so
+    // that a picture drawn at its size copies 1:1: `scale` is rounded up to quarter steps of an
+    // octave, so a pulsing button reuses a few textures instead of making one per frame.
     int RasterSize(float length, float scale) const;
+    // A size in canvas pixels (a font's, an outline's) in output pixels.
+    int OutputPixels(int canvasPixels) const;
 
     Resources& Assets() { return resources; }
     SDL_Renderer* Sdl() const { return renderer; }
@@ -164,12 +170,16 @@ private:
     }
     // A new texture, blended and smoothly scaled, counted; an error line when it failed.
     TextureHandle Counted(TextureHandle texture);
+    // A window resized to a new scale makes every picture and glyph at the old one useless.
+    void DropRastersOnNewScale();
     // Sets the SDL clip for the next graphic only when it differs from the one in force.
     void ClipTo(const Rect* clip);
     // One copy with the modulation set explicitly: a textured geometry call elsewhere can leave
     // stale modulation on a texture.
     void Copy(SDL_Texture* texture, const Affine& world, const Rect& rect, SDL_Color modulation,
               int texelWidth, int texelHeight);
+    // A copy over an upright box of the canvas, placed on whole output pixels.
+    void CopyUnturned(SDL_Texture* texture, const Rect& box, int texelWidth, int texelHeight);
 
     SDL_Renderer* renderer;
     Resources& resources;
@@ -177,6 +187,8 @@ private:
     Color clearColor = kDefaultClearColor;
     int texturesCreated = 0;
     int modulatedCopies = 0;
+    int scaledCopies = 0;
+    float rasterScale = 1;
     bool clipping = false;
     bool signing = false;
     struct BarPiece {

@@ -44,6 +44,8 @@ public:
 
     // Pictures given a band so far (each keeps its alpha and one texture).
     std::size_t Overlays() const { return overlays.size(); }
+    // The pictures are rasterised again (a window at a new scale): their bands go with them.
+    void Forget() { overlays.clear(); }
 
 private:
     struct Band {

@@ -48,15 +48,21 @@ bool TextLabel::LayOut(Renderer& renderer, const Rect& box)
 void TextLabel::DrawGlyphs(Renderer& renderer, int outline, const Affine& world, const Rect& box,
                            Vector2 offset, Color tint, float alpha)
 {
-    GlyphCache* glyphs = renderer.Glyphs(font, layout.FontSize(), outline);
+    // The layout is in canvas units; the glyphs come from the font at the output's scale, so
+    // each copies 1:1 however large the window.
+    GlyphCache* glyphs = renderer.Glyphs(font, renderer.OutputPixels(layout.FontSize()),
+                                         renderer.OutputPixels(outline));
     if (!glyphs) {
         return;
     }
+    const float unitsPerPixel = 1.0f / renderer.PixelScale();
     for (const TextLayout::PlacedGlyph& placed : layout.Glyphs()) {
         GlyphCache::Glyph& glyph = glyphs->Rendered(placed.codePoint);
-        const Rect target{box.x + placed.x + static_cast<float>(glyph.offsetX) + offset.x,
-                          box.y + placed.y + static_cast<float>(glyph.offsetY) + offset.y,
-                          static_cast<float>(glyph.width), static_cast<float>(glyph.height)};
+        const Rect target{
+            box.x + placed.x + static_cast<float>(glyph.offsetX) * unitsPerPixel + offset.x,
+            box.y + placed.y + static_cast<float>(glyph.offsetY) * unitsPerPixel + offset.y,
+            static_cast<float>(glyph.width) * unitsPerPixel,
+            static_cast<float>(glyph.height) * unitsPerPixel};
         renderer.Draw(glyph.picture, world, target, tint, alpha);
     }
 }

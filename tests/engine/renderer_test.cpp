@@ -695,4 +695,96 @@ TEST_F(RendererTest, ADimMeetsTheBarsWithoutASeamAtAnyScale)
     }
 }
 
+// The width of what is not the clear colour in rows top..bottom of a drawing.
+int InkWidth(const OffscreenTarget& drawn, int top, int bottom)
+{
+    int left = drawn.Surface()->w, right = -1;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < drawn.Surface()->w; ++x) {
+            if (!Near(drawn.PixelAt(x, y), kCream, 24)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right - left + 1;
+}
+
+// A window of another size than the canvas shows it scaled: everything is rasterised for the
+// window's pixels, so nothing is copied scaled, and each thing lands where the scale puts it at
+// the size it puts it.
+TEST_F(RendererTest, InAScaledWindowEverythingIsRasterisedForItsPixels)
+{
+    const Rect box{100, 1000, 700, 200};
+    Build([&](Scene& scene) {
+        Image* badge = AddImage(scene.CreateObject("badge"), {100, 100, 400, 400}, {1, 1, 1, 1});
+        badge->SetSprite("tests/data/badge.svg");
+        AddImage(scene.CreateObject("key"), {600, 100, 300, 300}, Color::FromRgb(0x0000FF),
+                 ImageShape::RoundedRectangle);
+        AddImage(scene.CreateObject("ring"), {600, 500, 300, 300}, Color::FromRgb(0x0000FF),
+                 ImageShape::RoundedOutline)
+            ->outlineWidth = 12;
+        AddLabel(scene.CreateObject("plain"), box, "Plain 3/4")->fontSize = 80;
+        for (TextMaterial material : {TextMaterial::Outline, TextMaterial::Shadow}) {
+            StyledTextLabel* label = AddLabel(scene.CreateObject("styled"),
+                                              {box.x, box.y + 300, box.width, box.height}, "1/2");
+            label->material = material;
+            label->effectSize = 6;
+            label->effectColor = Color::FromRgb(0x0000FF);
+        }
+    });
+    renderer.DrawFrame(engine);
+    const int outlinedWidth = InkWidth(*target, 1300, 1500);
+    for (const int percent : {50, 90, 150}) {
+        SCOPED_TRACE(percent);
+        const float scale = static_cast<float>(percent) / 100;
+        auto scaled = OffscreenTarget::Create(error, kCanvasWidth * percent / 100,
+                                              kCanvasHeight * percent / 100);
+        ASSERT_TRUE(scaled) << error;
+        SDL_RenderSetLogicalSize(scaled->Sdl(), kCanvasWidth, kCanvasHeight);
+        Renderer window(scaled->Sdl(), resources);
+        window.DrawFrame(engine);
+        EXPECT_EQ(window.ScaledCopies(), 0);
+        const int created = window.TexturesCreated();
+        window.DrawFrame(engine);
+        EXPECT_EQ(window.TexturesCreated(), created);
+        const auto at = [&](float x, float y) {
+            return scaled->PixelAt(static_cast<int>(x * scale), static_cast<int>(y * scale));
+        };
+        EXPECT_TRUE(Near(at(750, 250), {0, 0, 255, 255}));
+        EXPECT_TRUE(Near(at(140, 300), {0x2B, 0xAA, 0x4A, 255})) << "the badge's green edge";
+        EXPECT_TRUE(Near(at(750, 650), kCream)) << "inside the ring";
+        EXPECT_TRUE(Near(at(606, 650), {0, 0, 255, 255})) << "on the ring";
+        EXPECT_NEAR(InkWidth(*scaled, 1300 * percent / 100, 1500 * percent / 100),
+                    outlinedWidth * scale, 3)
+            << "the outlined text and its outline";
+    }
+}
+
+// A window resized to another scale rasterises everything again for its new pixels.
+TEST_F(RendererTest, ANewWindowScaleRasterisesAgain)
+{
+    Build([&](Scene& scene) {
+        AddImage(scene.CreateObject("key"), {100, 100, 300, 300}, Color::FromRgb(0x0000FF),
+                 ImageShape::RoundedRectangle);
+        AddLabel(scene.CreateObject("label"), {100, 500, 600, 150}, "3/4")->fontSize = 100;
+    });
+    renderer.DrawFrame(engine);
+    const int created = renderer.TexturesCreated();
+    // The whole canvas shown in half the pixels, as a window half the size shows it.
+    SDL_RenderSetScale(target->Sdl(), 0.5f, 0.5f);
+    renderer.DrawFrame(engine);
+    EXPECT_GT(renderer.TexturesCreated(), created);
+    EXPECT_EQ(renderer.ScaledCopies(), 0);
+    EXPECT_TRUE(Near(target->PixelAt(125, 125), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(target->PixelAt(225, 225), kCream)) << "beyond the halved key";
+
+    // The rasters of a scale left behind are let go, so resizing back and forth does not pile
+    // them up: going back makes them anew.
+    const int halved = renderer.TexturesCreated();
+    SDL_RenderSetScale(target->Sdl(), 1, 1);
+    renderer.DrawFrame(engine);
+    EXPECT_EQ(renderer.TexturesCreated(), halved + (halved - created));
+}
+
 } // namespace
