@@ -30,6 +30,9 @@ public:
     void OnPointerUp(const engine::PointerEventData& data) override;
     // A press that slides away into a drag is let go early too.
     void OnBeginDrag(const engine::PointerEventData& data) override;
+    // Forgets the press under way, and empties the bar, without calling it too short: for when
+    // what the button stands on closes under the finger.
+    void Reset();
 
 protected:
     void Update() override;
@@ -37,7 +40,6 @@ protected:
 
 private:
     void Release(engine::PointerId pointerId);
-    void Reset();
 
     std::optional<engine::PointerId> pointer;
     float held = 0;

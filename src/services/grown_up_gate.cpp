@@ -60,6 +60,10 @@ void GrownUpGate::Open(std::function<void()> passed)
 void GrownUpGate::Hide()
 {
     open = false;
+    // A finger still on the button must not carry its hold into the gate's next opening.
+    if (holdButton) {
+        holdButton->Reset();
+    }
     AudioManager::PlayEffect(onHideEffect);
     if (m_animator) {
         m_animator->Play("FadeOut");

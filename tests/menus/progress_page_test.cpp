@@ -74,6 +74,26 @@ TEST_F(ProgressPageTest, AShortTapOnTheGateIsRefusedAndAHoldOpensThePage)
     EXPECT_EQ(game.platform.QuitCount(), 0) << "Escape closes the page, not the game";
 }
 
+// A child closes the gate (Escape, or its Back with another finger) under a grown-up's hold.
+TEST_F(ProgressPageTest, AHoldUnderWayWhenTheGateClosesCountsNothingTowardsItsNextOpening)
+{
+    constexpr engine::PointerId kFinger = 1;
+    game.Tap("progressButton");
+    game.RunFor(0.5);
+    const engine::Vector2 hold = game.Find(kHold)->Transform().WorldRect().Center();
+    engine::Input::QueuePointer(engine::PointerAction::Down, hold, kFinger);
+    game.RunFor(1.5);
+    game.Key(engine::KeyCode::Escape);
+    ASSERT_FALSE(GateOpen());
+    game.RunFor(0.3);
+    game.Tap("progressButton");
+    game.RunFor(1.0);
+    EXPECT_TRUE(GateOpen()) << "the finger that never lifted has not held this gate for 2 s";
+    EXPECT_FALSE(Page().IsOpen());
+    engine::Input::QueuePointer(engine::PointerAction::Up, hold, kFinger);
+    game.Frames(1);
+}
+
 TEST_F(ProgressPageTest, WhileTheMenuIsLeftTheGateDoesNotOpen)
 {
     game.AddSelectorStandIn();
