@@ -56,6 +56,6 @@ measure() {
         "$(echo "100 * ($c1 - $c0) / $(getconf CLK_TCK) / ($t1 - $t0)" | bc -l)" "$frames"
 }
 
-measure menu 5 0
+measure menu 5 0 --scene Menu
 measure play 6 3 --scene Actividad
 measure end 20 3 --scene Actividad --assets "$short"

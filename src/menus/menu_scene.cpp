@@ -145,11 +145,12 @@ private:
         GameObject* root = Root(scene, "Title");
         engine::Image* logo = Sprite(Box(root, "logo", {315, 150, 450, 450}), Art("logo.svg"));
         logo->raycastTarget = false;
-        // A glint runs over the emblem now and then, so the still menu feels alive.
+        // A glint runs over the emblem now and then, so the still menu feels alive; rarely, since
+        // every frame of a sweep is drawn, and a menu left open should cost next to nothing.
         logo->material = std::make_shared<engine::Material>();
         auto* shine = logo->Owner().AddComponent<ShineEffect>();
         shine->firstWait = 0.6f;
-        shine->waitBetweenShines = 2.5f;
+        shine->waitBetweenShines = 8.0f;
         StyledWords(Box(root, "titleText", {40, 610, 1000, 170}), "Fraction Sprint", 120, kWhite,
                     kBlue, 9);
     }
