@@ -21,6 +21,7 @@
 #include "engine/offscreen_target.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "menus/menu_scene.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -41,6 +42,25 @@ std::unique_ptr<engine::OffscreenTarget> ScaledTarget(int percent, std::string& 
         SDL_RenderSetLogicalSize(target->Sdl(), engine::kCanvasWidth, engine::kCanvasHeight);
     }
     return target;
+}
+
+// Seconds per copy of a full-screen picture (blended, as FullScreenTextureCopy draws it) on
+// `target`: what every screen is measured against, in the same run.
+double FullScreenCopySeconds(SDL_Renderer* target)
+{
+    engine::SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormat(
+        0, engine::kCanvasWidth, engine::kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(picture.get(), nullptr, 0xC0FFAA33);
+    engine::TextureHandle texture(SDL_CreateTextureFromSurface(target, picture.get()));
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    constexpr int kCopies = 30;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kCopies; ++i) {
+        SDL_RenderCopy(target, texture.get(), nullptr, nullptr);
+        SDL_RenderFlush(target);
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count() / kCopies;
 }
 
 // Seconds per draw of the game's current frame, drawn again and again 1:1 once warm.
@@ -105,7 +125,13 @@ template <class Game> void DrawFrames(benchmark::State& state, Game& game, int s
     state.counters["allocs/frame"] = perFrame(static_cast<double>(drawAllocations));
     state.counters["modulated copies"] = renderer.ModulatedCopies();
     state.counters["scaled copies"] = renderer.ScaledCopies();
+    state.counters["backdrop reused"] = renderer.ReusedBackdrop() ? 1 : 0;
     state.counters["warm textures"] = warmTextures;
+    const double drawSeconds =
+        state.iterations() > 0 ? drawing.count() / static_cast<double>(state.iterations()) : 0;
+    if (scalePercent == 100) {
+        state.counters["x full-screen copy"] = drawSeconds / FullScreenCopySeconds(target->Sdl());
+    }
     if (scalePercent != 100 && state.iterations() > 0) {
         const double oneToOne = OneToOneDrawSeconds(game, resources);
         state.counters["x 1:1 frame"] =
@@ -127,6 +153,56 @@ BENCHMARK(BM_ActivityDrawFrame)
     ->Args({0, 150})
     ->Args({1, 150})
     ->ArgNames({"mode", "scale"})
+    ->Unit(benchmark::kMillisecond);
+
+// Every screen a child meets, drawn live (a game frame before each draw, untimed): each should
+// cost at most one full-screen copy ("x full-screen copy"), an overlay by not drawing again what
+// is still under it.
+enum class Screen { Activity, Tutorial, EndDisplay, ReviewPrompt, Selector, Menu, Match };
+
+void BM_ScreenDrawFrame(benchmark::State& state)
+{
+    switch (static_cast<Screen>(state.range(1))) {
+    case Screen::Activity: {
+        RunningActivity game;
+        DrawFrames(state, game);
+        break;
+    }
+    case Screen::Tutorial: {
+        RunningActivity game(ActivityKind::SUMA_Y_RESTA, 0, RunningActivity::Screen::Tutorial);
+        DrawFrames(state, game);
+        break;
+    }
+    case Screen::EndDisplay: {
+        RunningActivity game(ActivityKind::SUMA_Y_RESTA, 0, RunningActivity::Screen::EndDisplay);
+        DrawFrames(state, game);
+        break;
+    }
+    case Screen::ReviewPrompt: {
+        RunningSelector game(nullptr, true);
+        DrawFrames(state, game);
+        break;
+    }
+    case Screen::Selector: {
+        RunningSelector game;
+        DrawFrames(state, game);
+        break;
+    }
+    case Screen::Menu: {
+        RunningSelector game(MenuScene::kName);
+        DrawFrames(state, game);
+        break;
+    }
+    case Screen::Match: {
+        RunningMatch game;
+        DrawFrames(state, game);
+        break;
+    }
+    }
+}
+BENCHMARK(BM_ScreenDrawFrame)
+    ->ArgsProduct({{1}, {0, 1, 2, 3, 4, 5, 6}})
+    ->ArgNames({"mode", "screen"})
     ->Unit(benchmark::kMillisecond);
 
 // The whole frame of the selector, update and draw: standing still with its highlight and start

@@ -10,16 +10,18 @@
 #include "engine/time.h"
 #include "exercises/activity_operacion.h"
 
-RunningActivity::RunningActivity(ActivityKind kind, int variant)
+RunningActivity::RunningActivity(ActivityKind kind, int variant, Screen screen)
 {
     DataManager::SetStore(&store);
     engine::Analytics::SetService(&analytics);
-    DataManager::SetShowTutorials(false);
+    DataManager::SetShowTutorials(screen == Screen::Tutorial);
     tuning = LoadBenchTuning(clips);
+    // The end display comes a second after the exercise.
+    const int countdown = screen == Screen::EndDisplay ? 1 : 1000000;
     for (std::size_t i = 0; i < kActivityKindCount; ++i) {
         ActivitySettings* settings = tuning->gameSettings.SettingsFor(static_cast<ActivityKind>(i));
-        settings->gameTimeV1 = 1000000;
-        settings->gameTimeV2 = 1000000;
+        settings->gameTimeV1 = countdown;
+        settings->gameTimeV2 = countdown;
     }
     status.activity_selected = &tuning->activities[static_cast<std::size_t>(kind)];
     status.variant_selected = variant;
@@ -27,7 +29,9 @@ RunningActivity::RunningActivity(ActivityKind kind, int variant)
     GameScenes::CreateManagers(*engine, *tuning);
     GameScenes::Register(*engine, *tuning, status);
     engine->LoadSceneNow("Actividad");
-    while (engine::Time::GameTime() < 6) {
+    // The tutorial is on screen and demonstrating from 4 s until it is tapped away.
+    const double shown = screen == Screen::Tutorial ? 4 : screen == Screen::EndDisplay ? 12 : 6;
+    while (engine::Time::GameTime() < shown) {
         Frame();
     }
 }

@@ -1,5 +1,6 @@
 // A running "Actividad" scene for benchmarks: the real tuning (with a countdown long enough
-// never to end), test doubles for every outside service, the intro and tutorial played through.
+// never to end), test doubles for every outside service, the intro played through to the
+// exercise; or stopped on its tutorial, or with a short countdown run out to the end display.
 #pragma once
 
 #include "engine/audio.h"
@@ -23,7 +24,10 @@ class RunningActivity {
 public:
     static constexpr float kDt = 1.0f / 60;
 
-    explicit RunningActivity(ActivityKind kind = ActivityKind::SUMA_Y_RESTA, int variant = 0);
+    enum class Screen { Exercise, Tutorial, EndDisplay };
+
+    explicit RunningActivity(ActivityKind kind = ActivityKind::SUMA_Y_RESTA, int variant = 0,
+                             Screen screen = Screen::Exercise);
     ~RunningActivity();
 
     engine::Engine& GetEngine() { return *engine; }

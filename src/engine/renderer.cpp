@@ -113,9 +113,6 @@ void Renderer::DrawFrame(Engine& engine)
     modulatedCopies = 0;
     scaledCopies = 0;
     DropRastersOnNewScale();
-    SDL_SetRenderDrawColor(renderer, ToByte(clearColor.r), ToByte(clearColor.g),
-                           ToByte(clearColor.b), ToByte(clearColor.a));
-    SDL_RenderClear(renderer);
     walker.Walk(engine, [this](const WalkNode& node) {
         if (node.alpha <= 0 || (node.clip && !node.world.Bounds(node.rect).Overlaps(*node.clip))) {
             return;
@@ -131,6 +128,10 @@ void Renderer::DrawFrame(Engine& engine)
         }
     });
     ClipTo(nullptr);
+    composer.Present(
+        renderer,
+        {ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b), ToByte(clearColor.a)},
+        PixelScale());
 }
 
 void Renderer::DropRastersOnNewScale()
@@ -141,6 +142,7 @@ void Renderer::DropRastersOnNewScale()
     }
     rasterScale = scale;
     svgs.clear();
+    composer.Forget();
     shapes.clear();
     glyphCaches.clear();
 }
@@ -149,7 +151,7 @@ void Renderer::ClipTo(const Rect* clip)
 {
     if (!clip) {
         if (clipping) {
-            SDL_RenderSetClipRect(renderer, nullptr);
+            composer.Add({.kind = FrameComposer::Command::Kind::Unclip});
             clipping = false;
         }
         return;
@@ -161,7 +163,7 @@ void Renderer::ClipTo(const Rect* clip)
     if (clipping && SDL_RectEquals(&box, &clipBox)) {
         return;
     }
-    SDL_RenderSetClipRect(renderer, &box);
+    composer.Add({.kind = FrameComposer::Command::Kind::Clip, .clip = box});
     clipping = true;
     clipBox = box;
 }
@@ -186,18 +188,16 @@ void Renderer::Draw(TintedTexture& picture, const Affine& world, const Rect& rec
 void Renderer::Copy(SDL_Texture* texture, const Affine& world, const Rect& rect,
                     SDL_Color modulation, int texelWidth, int texelHeight)
 {
-    SDL_SetTextureColorMod(texture, modulation.r, modulation.g, modulation.b);
-    SDL_SetTextureAlphaMod(texture, modulation.a);
     modulatedCopies += (modulation.r & modulation.g & modulation.b & modulation.a) != 255 ? 1 : 0;
     if (!world.HasRotation() && world.a > 0 && world.d > 0) {
         CopyUnturned(texture,
                      {world.a * rect.x + world.tx, world.d * rect.y + world.ty,
                       world.a * rect.width, world.d * rect.height},
-                     texelWidth, texelHeight);
+                     modulation, texelWidth, texelHeight);
         return;
     }
     if (IsHalfTurn(world)) {
-        CopyUnturned(texture, world.Bounds(rect), texelWidth, texelHeight);
+        CopyUnturned(texture, world.Bounds(rect), modulation, texelWidth, texelHeight);
         return;
     }
     const Vector2 centre = world.Apply(rect.Center());
@@ -205,12 +205,16 @@ void Renderer::Copy(SDL_Texture* texture, const Affine& world, const Rect& rect,
     const float height = rect.height * world.ScaleY();
     const SDL_FRect target{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
     // A mirrored matrix turns by the angle of its x axis with the y axis flipped.
-    const bool mirrored = world.a * world.d - world.b * world.c < 0;
-    SDL_RenderCopyExF(renderer, texture, nullptr, &target, world.RotationDegrees(), nullptr,
-                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    composer.Add({.kind = FrameComposer::Command::Kind::TurnedCopy,
+                  .texture = texture,
+                  .box = target,
+                  .colour = modulation,
+                  .angle = world.RotationDegrees(),
+                  .mirrored = world.a * world.d - world.b * world.c < 0});
 }
 
-void Renderer::CopyUnturned(SDL_Texture* texture, const Rect& box, int texelWidth, int texelHeight)
+void Renderer::CopyUnturned(SDL_Texture* texture, const Rect& box, SDL_Color modulation,
+                            int texelWidth, int texelHeight)
 {
     const float scale = PixelScale();
     const int width = LengthPixels(box.width, texelWidth, scale);
@@ -219,7 +223,10 @@ void Renderer::CopyUnturned(SDL_Texture* texture, const Rect& box, int texelWidt
     const SDL_FRect target{CanvasOf(StartPixel(box.x, scale), scale),
                            CanvasOf(StartPixel(box.y, scale), scale), CanvasOf(width, scale),
                            CanvasOf(height, scale)};
-    SDL_RenderCopyF(renderer, texture, nullptr, &target);
+    composer.Add({.kind = FrameComposer::Command::Kind::Copy,
+                  .texture = texture,
+                  .box = target,
+                  .colour = modulation});
 }
 
 void Renderer::FillRect(const Affine& world, const Rect& rect, Color tint, float alpha)
@@ -236,17 +243,12 @@ void Renderer::FillRect(const Affine& world, const Rect& rect, Color tint, float
         }
         return;
     }
-    SDL_SetRenderDrawBlendMode(renderer, opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), opacity);
-    if (upright) {
-        const SDL_FRect target{world.a * rect.x + world.tx, world.d * rect.y + world.ty,
-                               world.a * rect.width, world.d * rect.height};
-        SDL_RenderFillRectF(renderer, &target);
-        return;
-    }
-    const Rect box = world.Bounds(rect);
-    const SDL_FRect target{box.x, box.y, box.width, box.height};
-    SDL_RenderFillRectF(renderer, &target);
+    const Rect box = upright ? Rect{world.a * rect.x + world.tx, world.d * rect.y + world.ty,
+                                    world.a * rect.width, world.d * rect.height}
+                             : world.Bounds(rect);
+    composer.Add({.kind = FrameComposer::Command::Kind::Fill,
+                  .box = {box.x, box.y, box.width, box.height},
+                  .colour = {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), opacity}});
 }
 
 bool Renderer::OffCanvas(const Affine& world, const Rect& rect) const

@@ -6,6 +6,7 @@
 // goes.
 #pragma once
 
+#include "engine/frame_composer.h"
 #include "engine/glyph_cache.h"
 #include "engine/image.h"
 #include "engine/path_size_key.h"
@@ -42,8 +43,11 @@ public:
     Color ClearColor() const { return clearColor; }
     // Clears, then draws every enabled graphic of the active objects in draw order. Below a
     // RectMask drawing is clipped to the mask's box, and a graphic wholly outside it is skipped;
-    // a frame without masks never touches the clip.
+    // a frame without masks never touches the clip. What lies under a full-screen overlay is
+    // drawn only while it changes (FrameComposer).
     void DrawFrame(Engine& engine);
+    // Whether the last frame copied what is under its overlay from the frame before.
+    bool ReusedBackdrop() const { return composer.ReusedBackdrop(); }
 
     // Draws `picture` in `tint` stretched over `rect` (in the space `world` maps to the canvas),
     // faded by `alpha`. Nothing is drawn when it is invisible or entirely off the canvas.
@@ -102,7 +106,8 @@ private:
     void Copy(SDL_Texture* texture, const Affine& world, const Rect& rect, SDL_Color modulation,
               int texelWidth, int texelHeight);
     // A copy over an upright box of the canvas, placed on whole output pixels.
-    void CopyUnturned(SDL_Texture* texture, const Rect& box, int texelWidth, int texelHeight);
+    void CopyUnturned(SDL_Texture* texture, const Rect& box, SDL_Color modulation, int texelWidth,
+                      int texelHeight);
 
     SDL_Renderer* renderer;
     Resources& resources;
@@ -115,6 +120,7 @@ private:
     bool clipping = false;
     SDL_Rect clipBox{0, 0, 0, 0};
     SceneWalker walker;
+    FrameComposer composer;
     std::map<PathSizeKey, TintedTexture, PathSizeLess> svgs;
     std::set<std::string, std::less<>> failedSvgs;
     std::map<ShapeKey, TintedTexture> shapes;
