@@ -102,21 +102,23 @@ std::size_t FrameComposer::OverlayEnd() const
 
 void FrameComposer::Present(SDL_Renderer* renderer, SDL_Color clearColour, float pixelScale)
 {
-    reused = false;
     const std::size_t end = OverlayEnd();
     const bool dimming = end > 0 && commands[end - 1].colour.a < 255;
-    Clear(renderer, clearColour);
-    if (!dimming) {
+    reused = dimming && UpdateBackdrop(renderer, clearColour, end, pixelScale);
+    // The composed texture holds the clear already; only bars beside it need one.
+    if (!reused || !FillsOutput(renderer)) {
+        Clear(renderer, clearColour);
+    }
+    if (reused) {
+        CopyBackdrop(renderer);
+        IssueRange(renderer, end, commands.size(), nullptr);
+    }
+    else if (!dimming) {
         // Under an opaque overlay nothing shows; without one there is nothing to keep.
         backdrop.reset();
         backdropCommands.clear();
         composed = false;
         IssueRange(renderer, end > 0 ? end - 1 : 0, commands.size(), nullptr);
-    }
-    else if (UpdateBackdrop(renderer, clearColour, end, pixelScale)) {
-        CopyBackdrop(renderer);
-        IssueRange(renderer, end, commands.size(), nullptr);
-        reused = true;
     }
     else {
         // Changed since the last frame: drawn directly, and composed once it holds still.
@@ -125,6 +127,13 @@ void FrameComposer::Present(SDL_Renderer* renderer, SDL_Color clearColour, float
         IssueRange(renderer, 0, commands.size(), nullptr);
     }
     commands.clear();
+}
+
+bool FrameComposer::FillsOutput(SDL_Renderer* renderer) const
+{
+    int width = 0, height = 0;
+    return SDL_GetRendererOutputSize(renderer, &width, &height) == 0 && width == backdropWidth &&
+           height == backdropHeight;
 }
 
 bool FrameComposer::UpdateBackdrop(SDL_Renderer* renderer, SDL_Color clearColour, std::size_t end,

@@ -66,6 +66,8 @@ private:
     bool Compose(SDL_Renderer* renderer, SDL_Color clearColour, std::size_t end, float pixelScale,
                  bool whole);
     void CopyBackdrop(SDL_Renderer* renderer) const;
+    // Whether the composed texture covers every pixel of the output (no bars beside it).
+    bool FillsOutput(SDL_Renderer* renderer) const;
     // Where the commands below `end` differ from the texture's, before and after, in a few
     // rectangles (none when nothing differs).
     void FindDamage(std::size_t end);
