@@ -1,10 +1,13 @@
 // What the audio callback costs: one second of output mixed from eight sources, in the block size
 // the SDL device asks for.
 #include "engine/audio_mixer.h"
+#include "engine/vorbis_stream.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -51,5 +54,39 @@ void BM_MixOneSecondOfEightSources(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * engine::AudioMixer::kSampleRate);
 }
 BENCHMARK(BM_MixOneSecondOfEightSources)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One second of the menu music as the callback mixes it: streamed from its Ogg Vorbis file
+// (argument 1, decoding as it goes) or, as it used to be, from the whole track decoded into memory
+// first (argument 0). "music KiB" is what the track keeps in memory while it plays, beyond the
+// decoder's own state.
+void BM_MixOneSecondOfTheMenuMusic(benchmark::State& state)
+{
+    const bool streamed = state.range(0) != 0;
+    const std::unique_ptr<engine::AudioClip> clip =
+        engine::VorbisStream::Clip(std::string(FS_SOURCE_ASSETS) + "/Sounds/menu_music.ogg");
+    engine::AudioClip decoded;
+    if (!streamed) {
+        std::unique_ptr<engine::VorbisStream> whole = engine::VorbisStream::Open(clip->streamPath);
+        decoded.sampleRate = whole->SampleRate();
+        decoded.channels = 1;
+        for (std::int64_t frame = 0; frame < whole->Frames(); ++frame) {
+            decoded.samples.push_back(whole->Sample(frame, 0));
+        }
+    }
+    engine::AudioMixer mixer;
+    const int source = mixer.AddSource();
+    mixer.Play(source, streamed ? *clip : decoded, true);
+    std::vector<float> block(kBlockFrames * engine::AudioMixer::kChannels);
+    for (auto _ : state) {
+        for (int done = 0; done < engine::AudioMixer::kSampleRate; done += kBlockFrames) {
+            mixer.Mix(block.data(), kBlockFrames);
+            benchmark::DoNotOptimize(block.data());
+        }
+    }
+    state.counters["music KiB"] =
+        static_cast<double>(streamed ? engine::VorbisStream::kBlockFrames * sizeof(float) / 1024
+                                     : decoded.samples.size() * sizeof(float) / 1024);
+}
+BENCHMARK(BM_MixOneSecondOfTheMenuMusic)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

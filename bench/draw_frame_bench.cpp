@@ -17,11 +17,21 @@
 #include "scroll_hand.h"
 #include "sdl_libraries.h"
 
+#include "activity_scene/activity_manager.h"
+#include "activity_scene/end_of_activity_display.h"
+#include "activity_scene/mistakes_panel.h"
 #include "engine/canvas.h"
+#include "engine/fade_group.h"
 #include "engine/offscreen_target.h"
+#include "engine/particle_system.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "exercises/missed_exercises.h"
+#include "menus/activity_in_menu.h"
+#include "menus/activity_selector_manager.h"
 #include "menus/menu_scene.h"
+#include "menus/start_button_ui.h"
+#include "presentation/anim_canvas_group_player.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -125,7 +135,6 @@ template <class Game> void DrawFrames(benchmark::State& state, Game& game, int s
     state.counters["allocs/frame"] = perFrame(static_cast<double>(drawAllocations));
     state.counters["modulated copies"] = renderer.ModulatedCopies();
     state.counters["scaled copies"] = renderer.ScaledCopies();
-    state.counters["backdrop reused"] = renderer.ReusedBackdrop() ? 1 : 0;
     state.counters["warm textures"] = warmTextures;
     const double drawSeconds =
         state.iterations() > 0 ? drawing.count() / static_cast<double>(state.iterations()) : 0;
@@ -134,8 +143,7 @@ template <class Game> void DrawFrames(benchmark::State& state, Game& game, int s
     }
     if (scalePercent != 100 && state.iterations() > 0) {
         const double oneToOne = OneToOneDrawSeconds(game, resources);
-        state.counters["x 1:1 frame"] =
-            oneToOne > 0 ? drawing.count() / static_cast<double>(state.iterations()) / oneToOne : 0;
+        state.counters["x 1:1 frame"] = oneToOne > 0 ? drawSeconds / oneToOne : 0;
     }
 }
 
@@ -155,49 +163,64 @@ BENCHMARK(BM_ActivityDrawFrame)
     ->ArgNames({"mode", "scale"})
     ->Unit(benchmark::kMillisecond);
 
-// Every screen a child meets, drawn live (a game frame before each draw, untimed): each should
-// cost at most one full-screen copy ("x full-screen copy"), an overlay by not drawing again what
-// is still under it.
+// The activity under an overlay: the end display once its fade-in has settled (0), and the first
+// exercise's tutorial (1). Each should cost no more than one full-screen copy.
+void BM_OverlayDrawFrame(benchmark::State& state)
+{
+    const bool tutorial = state.range(1) != 0;
+    RunningActivity game(ActivityKind::SUMA_Y_RESTA, 0, tutorial);
+    if (!tutorial) {
+        ActivityManager::Instance()->ActivityIsEnded();
+        for (int frame = 0; frame < 120; ++frame) {
+            game.Frame();
+        }
+    }
+    DrawFrames(state, game);
+}
+BENCHMARK(BM_OverlayDrawFrame)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"mode", "tutorial"})
+    ->Unit(benchmark::kMillisecond);
+
+// Every screen a child meets, drawn live (a game frame before each draw, untimed), each as a
+// ratio to a full-screen copy ("x full-screen copy"): at most one is the aim.
 enum class Screen { Activity, Tutorial, EndDisplay, ReviewPrompt, Selector, Menu, Match };
+
+template <class Game> void DrawScreen(benchmark::State& state, Game&& game)
+{
+    DrawFrames(state, game);
+}
 
 void BM_ScreenDrawFrame(benchmark::State& state)
 {
     switch (static_cast<Screen>(state.range(1))) {
-    case Screen::Activity: {
-        RunningActivity game;
-        DrawFrames(state, game);
+    case Screen::Activity:
+        DrawScreen(state, RunningActivity());
         break;
-    }
-    case Screen::Tutorial: {
-        RunningActivity game(ActivityKind::SUMA_Y_RESTA, 0, RunningActivity::Screen::Tutorial);
-        DrawFrames(state, game);
+    case Screen::Tutorial:
+        DrawScreen(state, RunningActivity(ActivityKind::SUMA_Y_RESTA, 0, true));
         break;
-    }
     case Screen::EndDisplay: {
-        RunningActivity game(ActivityKind::SUMA_Y_RESTA, 0, RunningActivity::Screen::EndDisplay);
-        DrawFrames(state, game);
+        RunningActivity game;
+        ActivityManager::Instance()->ActivityIsEnded();
+        for (int frame = 0; frame < 120; ++frame) {
+            game.Frame();
+        }
+        DrawScreen(state, game);
         break;
     }
-    case Screen::ReviewPrompt: {
-        RunningSelector game(nullptr, true);
-        DrawFrames(state, game);
+    case Screen::ReviewPrompt:
+        DrawScreen(state, RunningSelector(nullptr, true));
         break;
-    }
-    case Screen::Selector: {
-        RunningSelector game;
-        DrawFrames(state, game);
+    case Screen::Selector:
+        DrawScreen(state, RunningSelector());
         break;
-    }
-    case Screen::Menu: {
-        RunningSelector game(MenuScene::kName);
-        DrawFrames(state, game);
+    case Screen::Menu:
+        DrawScreen(state, RunningSelector(MenuScene::kName));
         break;
-    }
-    case Screen::Match: {
-        RunningMatch game;
-        DrawFrames(state, game);
+    case Screen::Match:
+        DrawScreen(state, RunningMatch());
         break;
-    }
     }
 }
 BENCHMARK(BM_ScreenDrawFrame)
@@ -205,13 +228,11 @@ BENCHMARK(BM_ScreenDrawFrame)
     ->ArgNames({"mode", "screen"})
     ->Unit(benchmark::kMillisecond);
 
-// The whole frame of the selector, update and draw: standing still with its highlight and start
-// button pulsing (hand 0), its list dragged up and down by a finger that pressed a card (1), or
-// thrown and left to fly and spring (2). Scrolling should cost no more than twice the still
-// frame.
-void BM_SelectorFrame(benchmark::State& state)
+// Times whole frames of the selector, update and draw, each set up by `prepare(frame number)`,
+// after `warmFrames` untimed ones; counts what a warm frame allocates and creates.
+template <class Prepare>
+void SelectorFrames(benchmark::State& state, int warmFrames, Prepare prepare)
 {
-    const auto hand = static_cast<Hand>(state.range(0));
     std::string error;
     auto target = StartDrawingLibraries() ? engine::OffscreenTarget::Create(error) : nullptr;
     if (!target) {
@@ -223,13 +244,12 @@ void BM_SelectorFrame(benchmark::State& state)
     engine::Renderer renderer(target->Sdl(), resources);
     int frame = 0;
     const auto step = [&] {
-        QueueHand(hand, frame++);
+        prepare(frame++);
         selector.Frame();
         renderer.DrawFrame(selector.GetEngine());
         SDL_RenderFlush(target->Sdl());
     };
-    // Every card has been drawn at every scroll position the hand reaches.
-    for (int i = 0; i < 4 * kSweepFrames; ++i) {
+    for (int i = 0; i < warmFrames; ++i) {
         step();
     }
     const int warmTextures = renderer.TexturesCreated();
@@ -244,6 +264,17 @@ void BM_SelectorFrame(benchmark::State& state)
         perFrame(static_cast<double>(AllocationCounter::Count() - before));
     state.counters["textures/frame"] = perFrame(renderer.TexturesCreated() - warmTextures);
     state.counters["warm textures"] = warmTextures;
+    state.counters["modulated copies"] = renderer.ModulatedCopies();
+}
+
+// The selector standing still with its highlight and start button pulsing (hand 0), its list
+// dragged up and down by a finger that pressed a card (1), or thrown and left to fly and spring
+// (2). Scrolling should cost no more than twice the still frame.
+void BM_SelectorFrame(benchmark::State& state)
+{
+    const auto hand = static_cast<Hand>(state.range(0));
+    // Every card has been drawn at every scroll position the hand reaches.
+    SelectorFrames(state, 4 * kSweepFrames, [hand](int frame) { QueueHand(hand, frame); });
 }
 BENCHMARK(BM_SelectorFrame)
     ->Arg(static_cast<int>(Hand::Still))
@@ -251,6 +282,32 @@ BENCHMARK(BM_SelectorFrame)
     ->Arg(static_cast<int>(Hand::Flicking))
     ->ArgName("hand")
     ->Unit(benchmark::kMillisecond);
+
+// The selector's busiest moment of a start, held: the emblem half-way on its flight and half
+// grown, a full burst of stars alive (played again before the last ones die), and the other cards
+// half switched off, each drawn faded. It should cost no more than twice the still selector.
+void HoldBusiestStart(int frame)
+{
+    ActivitySelectorManager& manager = *ActivitySelectorManager::Instance();
+    engine::RectTransform& emblem = manager.startButtonUI->startEmblem->Transform();
+    emblem.localScale = {1.4f, 1.4f, 1.4f};
+    emblem.anchoredPosition = {300, -500};
+    if (frame % 30 == 0) {
+        manager.emblemBurstParticles->Transform().SetPosition({540, 900, 0});
+        manager.emblemBurstParticles->Play();
+    }
+    for (ActivityInMenu* card : manager.activitiesList) {
+        if (card != manager.currentActivityInMenu) {
+            card->activityCanvasGroupPlayer->targetCG->alpha = 0.5f;
+        }
+    }
+}
+
+void BM_SelectorChoreographyFrame(benchmark::State& state)
+{
+    SelectorFrames(state, 60, HoldBusiestStart);
+}
+BENCHMARK(BM_SelectorChoreographyFrame)->Unit(benchmark::kMillisecond);
 
 // Both halves on an operation, or both on a bar.
 void BM_MatchDrawFrame(benchmark::State& state)
@@ -264,5 +321,64 @@ BENCHMARK(BM_MatchDrawFrame)
                     static_cast<int>(ActivityKind::REPRESENTA)}})
     ->ArgNames({"mode", "kind"})
     ->Unit(benchmark::kMillisecond);
+
+// Forty missed exercises of the kind with the longest worked steps, each a different one: more
+// than a child can miss in one run.
+MissedExercises FortyMissed()
+{
+    MissedExercises missed;
+    for (int i = 0; i < 40; ++i) {
+        MissedExercise entry;
+        entry.kind = ActivityKind::SUMA_Y_RESTA_DISTINTO_DEMOM;
+        entry.ejercicio.fraccionPropuesta1 = {1 + i % 9, 3};
+        entry.ejercicio.fraccionPropuesta2 = {1 + i / 9, 5};
+        entry.ejercicio.signoOperacion = "+";
+        entry.ejercicio.solution = Solution((1 + i % 9) * 5 + (1 + i / 9) * 3, 15);
+        entry.userAnswer = Solution(i + 1, 8);
+        missed.Record(entry);
+    }
+    return missed;
+}
+
+MistakesPanel& ScenePanel()
+{
+    return *ActivityManager::Instance()->endOfActivityDisplay->mistakesPanel;
+}
+
+// The worked solutions of forty missed exercises open at the top of their list, drawn still
+// (mode 0) or with the whole frame timed (mode 2): its card covers most of the canvas, so it
+// should cost no more than two and a half activity frames, and allocate nothing once warm.
+void BM_MistakesPanelDrawFrame(benchmark::State& state)
+{
+    RunningActivity game;
+    const MissedExercises missed = FortyMissed();
+    ScenePanel().Open(missed);
+    for (int i = 0; i < 30; ++i) {
+        game.Frame();
+    }
+    DrawFrames(state, game);
+}
+BENCHMARK(BM_MistakesPanelDrawFrame)
+    ->Arg(0)
+    ->Arg(2)
+    ->ArgName("mode")
+    ->Unit(benchmark::kMillisecond);
+
+// Building the cards of forty missed exercises when "See how" is first tapped: a single frame's
+// work, which should stay well under the 0.3 s of the panel's fade-in.
+void BM_MistakesPanelOpen(benchmark::State& state)
+{
+    const MissedExercises missed = FortyMissed();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<RunningActivity>();
+        state.ResumeTiming();
+        ScenePanel().Open(missed);
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MistakesPanelOpen)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,18 +10,16 @@
 #include "engine/time.h"
 #include "exercises/activity_operacion.h"
 
-RunningActivity::RunningActivity(ActivityKind kind, int variant, Screen screen)
+RunningActivity::RunningActivity(ActivityKind kind, int variant, bool tutorial)
 {
     DataManager::SetStore(&store);
     engine::Analytics::SetService(&analytics);
-    DataManager::SetShowTutorials(screen == Screen::Tutorial);
+    DataManager::SetShowTutorials(tutorial);
     tuning = LoadBenchTuning(clips);
-    // The end display comes a second after the exercise.
-    const int countdown = screen == Screen::EndDisplay ? 1 : 1000000;
     for (std::size_t i = 0; i < kActivityKindCount; ++i) {
         ActivitySettings* settings = tuning->gameSettings.SettingsFor(static_cast<ActivityKind>(i));
-        settings->gameTimeV1 = countdown;
-        settings->gameTimeV2 = countdown;
+        settings->gameTimeV1 = 1000000;
+        settings->gameTimeV2 = 1000000;
     }
     status.activity_selected = &tuning->activities[static_cast<std::size_t>(kind)];
     status.variant_selected = variant;
@@ -29,9 +27,10 @@ RunningActivity::RunningActivity(ActivityKind kind, int variant, Screen screen)
     GameScenes::CreateManagers(*engine, *tuning);
     GameScenes::Register(*engine, *tuning, status);
     engine->LoadSceneNow("Actividad");
-    // The tutorial is on screen and demonstrating from 4 s until it is tapped away.
-    const double shown = screen == Screen::Tutorial ? 4 : screen == Screen::EndDisplay ? 12 : 6;
-    while (engine::Time::GameTime() < shown) {
+    // The tutorial has faded in by 4.6 s (its hand on the demonstration's keys); without it the
+    // exercise is on screen by 6 s.
+    const double until = tutorial ? 4.6 : 6;
+    while (engine::Time::GameTime() < until) {
         Frame();
     }
 }

@@ -1,6 +1,5 @@
 // A running "Actividad" scene for benchmarks: the real tuning (with a countdown long enough
-// never to end), test doubles for every outside service, the intro played through to the
-// exercise; or stopped on its tutorial, or with a short countdown run out to the end display.
+// never to end), test doubles for every outside service, the intro and tutorial played through.
 #pragma once
 
 #include "engine/audio.h"
@@ -24,10 +23,9 @@ class RunningActivity {
 public:
     static constexpr float kDt = 1.0f / 60;
 
-    enum class Screen { Exercise, Tutorial, EndDisplay };
-
+    // With `tutorial`, the tutorials are on and it stops as the first one is on screen.
     explicit RunningActivity(ActivityKind kind = ActivityKind::SUMA_Y_RESTA, int variant = 0,
-                             Screen screen = Screen::Exercise);
+                             bool tutorial = false);
     ~RunningActivity();
 
     engine::Engine& GetEngine() { return *engine; }

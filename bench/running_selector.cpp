@@ -13,6 +13,8 @@
 RunningSelector::RunningSelector(const char* scene, bool reviewPrompt)
 {
     DataManager::SetStore(&store);
+    // A returning player's selector: the first visit's introduction is not what is timed.
+    DataManager::SetHasSeenSelectorIntro(true);
     engine::Analytics::SetService(&analytics);
     tuning = LoadBenchTuning(clips);
     engine = std::make_unique<engine::Engine>();

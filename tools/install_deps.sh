@@ -8,11 +8,16 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-    libsqlite3-dev libssl-dev libpugixml-dev libutf8proc-dev libunibreak-dev
+    libsqlite3-dev nettle-dev libvorbis-dev libpugixml-dev libutf8proc-dev libunibreak-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-sil-andika
     help2man file desktop-file-utils appstream
 )
+# --window adds what plays the game in a virtual window (tools/measure_idle.sh, screenshots),
+# with a window manager to minimise it and make it fullscreen.
+if [ "${1:-}" = "--window" ]; then
+    packages+=(xvfb xdotool imagemagick x11-utils openbox)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Synthesises the game's music into assets/Sounds/ with sox: a cheerful looping menu track in
-# C major at 120 bpm (a plucked melody over bass, off-beat chords and light drums) and a short
-# intro jingle. Written as 16-bit mono 22050 Hz WAV to keep the repository small.
+# Synthesises the game's music into assets/Sounds/ with sox (Debian's sox and libsox-fmt-base): a
+# cheerful looping menu track in C major at 120 bpm (a plucked melody over bass, off-beat chords
+# and light drums) and a short intro jingle. The menu track is mono 22050 Hz Ogg Vorbis (quality
+# 4, about 260 KB for its minute, which the game streams while it plays); the jingle, a short
+# effect the game keeps decoded, is 16-bit mono 22050 Hz WAV.
 #
 # The menu track loops seamlessly: it is 32 whole bars on one grid, every note and drum hit ends
 # inside its own slot with its own short release, and nothing fades across the seam, so the last
@@ -159,7 +161,7 @@ sx "${drumFiles[@]}" "$work/drums.wav"
 
 sx -m -v 1 "$work/melody.wav" -v 0.6 "$work/bass.wav" -v 0.12 "$work/stabs.wav" \
     -v 0.22 "$work/drums.wav" -b 32 -e floating-point "$work/menu.wav"
-sx "$work/menu.wav" -r "$storedRate" -b 16 -c 1 "$out/menu_music.wav" rate -v gain -n -6
+sx "$work/menu.wav" -r "$storedRate" -c 1 -C 4 "$out/menu_music.ogg" rate -v gain -n -6
 
 # Intro jingle: a quick rising arpeggio onto a held, ringing C major chord.
 jingle=()
@@ -178,6 +180,6 @@ done
 sx -m "${jingle[@]}" -b 32 -e floating-point "$work/jingle.wav"
 sx "$work/jingle.wav" -r "$storedRate" -b 16 -c 1 "$out/intro_jingle.wav" rate -v gain -n -6
 
-for file in "$out/menu_music.wav" "$out/intro_jingle.wav"; do
+for file in "$out/menu_music.ogg" "$out/intro_jingle.wav"; do
     printf '%-20s %s s\n' "$(basename "$file")" "$(soxi -D "$file")"
 done

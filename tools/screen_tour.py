@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """Plays the game headless in the given languages and saves a screenshot of every screen a
 child meets: the start-up chain every 0.1 s (in the first language only), the main menu with
-its settings, credits and language panels, the activity selector in one- and two-player mode
-scrolled to the top and to the bottom, and in an activity the intro, each kind's tutorial, the
-exercise, the right-answer and combo messages, the end display (a new best, a score, nothing
-scored) and the review prompt over the selector; for the multiple-choice variant of each kind
-its tutorial, the exercise, and the options lit after a right and after a wrong choice; and of a
-two-player match: the countdown, the race with a wrong answer marked and a skip used, and the
-winner display (player 1 winning in the first language, player 2 in the others).
+its settings, credits and language panels, the grown-ups' gate and progress page over weeks of
+made-up runs, the activity selector in one- and two-player mode scrolled to the top and to the
+bottom (in the first language also a picture every 0.1 s through its first visit's introduction
+and through the start of an activity or of a match), and in an activity the intro, each kind's
+tutorial, the exercise, the right-answer and combo messages, the end display (a new best, a
+score, nothing scored) and the review prompt over the selector; for the multiple-choice variant
+of each kind its tutorial, the exercise, and the options lit after a right and after a wrong
+choice; and of a two-player match: the countdown, the race with a wrong answer marked and a skip
+used, and the winner display (player 1 winning in the first language, player 2 in the others).
 
-    tools/screen_tour.py [--out DIR] [--only startup|menu|selector|activity|match] [LANG ...]
-                                                                   (default: en fr ru cs)
+    tools/screen_tour.py [--out DIR] [--only startup|menu|progress|selector|activity|match]
+                         [LANG ...]                              (default: en fr ru cs)
 
 The pictures are for a person to look at: text cut, overflowing its box or drawn as empty
 boxes shows at a glance. The game is driven in lockstep through its script on standard input,
@@ -38,6 +40,8 @@ PLAYING_AT = 8.2
 # boxes is judged then, and its message blocks taps for 1.5 s more.
 ENDS_AT = 4.7 + 1 + 1.5 + 120
 SETTLED = 1.6
+# The middle of the grown-ups' gate's hold button.
+HOLD_X, HOLD_Y = 540, 1030
 
 
 class Game:
@@ -209,18 +213,64 @@ def tour_menu(out, lang, work):
     return game.finish()
 
 
-def tour_selector(out, lang, mode, work):
+def tour_progress(out, lang, work):
+    """The grown-ups' gate (refusing a tap, then held) and the progress page over six weeks of
+    made-up runs, scrolled, and after its export."""
+    data = work / f"{lang}-progress"
+    game = Game(data, ["--seed", "3", "--scene", "Menu", "--lang", lang])
+    prefix = out / f"{lang}-progress"
+    # The game has made the history by its first frame; the page reads it when it opens.
+    game.screenshot(1.0, pathlib.Path(f"{prefix}-menu.png"))
+    subprocess.run([sys.executable, str(ROOT / "tools" / "seed_history.py"), str(data),
+                    "--weeks", "6"], check=True, stdout=subprocess.DEVNULL)
+    game.send("at 1.1 tapobj progressButton")
+    game.send("at 1.6 tapobj holdButton")
+    game.screenshot(2.0, pathlib.Path(f"{prefix}-gate.png"))
+    game.send(f"at 2.1 down {HOLD_X} {HOLD_Y}")
+    game.send(f"at 4.3 up {HOLD_X} {HOLD_Y}")
+    game.screenshot(5.0, pathlib.Path(f"{prefix}.png"))
+    game.send("at 5.1 drag 540 1300 540 500 0.3")
+    game.screenshot(7.0, pathlib.Path(f"{prefix}-scrolled.png"))
+    game.send("at 7.1 tapobj exportButton")
+    game.screenshot(7.6, pathlib.Path(f"{prefix}-exported.png"))
+    game.send("at 7.7 key escape")
+    game.send("at 8.3 key escape")
+    return game.finish()
+
+
+# The first visit's introduction holds the selector for 4.75 s (a few frames more for its pauses).
+INTRO_ENDS = 4.9
+# A one-player start: the emblem's flight, its burst, the wave of cards and the curtains closing.
+START_LASTS = 4.5
+
+
+def sequence(game, prefix, start, end):
+    """A picture every 0.1 s from start to end, for looking at motion frame by frame."""
+    for step in range(round((end - start) * 10) + 1):
+        game.screenshot(start + step / 10, pathlib.Path(f"{prefix}-{step:02d}.png"))
+
+
+def tour_selector(out, lang, what, work):
+    mode, sequences = what
     arguments = ["--seed", "3", "--scene", "ActivitySelector", "--lang", lang]
     arguments += ["--multiplayer"] if mode == "2p" else []
     game = Game(work / f"{lang}-selector-{mode}", arguments)
     prefix = out / f"{lang}-selector-{mode}"
+    if sequences:
+        sequence(game, f"{prefix}-intro", 0.1, INTRO_ENDS)
     # Settled: the highlight shown, the start button at the top of its pulse.
-    game.screenshot(1.6, pathlib.Path(f"{prefix}-top.png"))
+    t = INTRO_ENDS + 1.0
+    game.screenshot(t, pathlib.Path(f"{prefix}-top.png"))
     # Two long swipes up reach the end of either list; then its spring settles.
-    game.send("at 2.0 drag 540 1450 540 350 0.4")
-    game.send("at 3.0 drag 540 1450 540 350 0.4")
-    game.screenshot(6.0, pathlib.Path(f"{prefix}-bottom.png"))
-    game.send("at 6.5 quit")
+    game.send(f"at {t + 0.4:.3f} drag 540 1450 540 350 0.4")
+    game.send(f"at {t + 1.4:.3f} drag 540 1450 540 350 0.4")
+    t += 4.4
+    game.screenshot(t, pathlib.Path(f"{prefix}-bottom.png"))
+    if sequences:
+        game.send(f"at {t + 0.1:.3f} tapobj startButtonUI")
+        sequence(game, f"{prefix}-start", t + 0.2, t + 0.2 + (START_LASTS if mode == "1p" else 1.2))
+        t += START_LASTS + 0.5
+    game.send(f"at {t + 0.5:.3f} quit")
     return game.finish()
 
 
@@ -236,13 +286,27 @@ def tour_kind(out, lang, kind, work):
     game.screenshot(PLAYING_AT, pathlib.Path(f"{prefix}-playing.png"))
     quit_at = PLAYING_AT + 0.5
     if kind == "SUMA_Y_RESTA":
-        tour_messages_and_end(game, prefix)
-    elif kind == "SUMA_Y_RESTA_DISTINTO_DEMOM":
-        # Left unanswered to its end: what the end display says when nothing was scored.
-        game.screenshot(ENDS_AT + SETTLED, pathlib.Path(f"{prefix}-end-no-score.png"))
-        quit_at = ENDS_AT + SETTLED + 0.5
+        quit_at = tour_messages_and_end(game, prefix) + 0.5
+    else:
+        if kind == "SUMA_Y_RESTA_DISTINTO_DEMOM":
+            # Left unanswered to its end: what the end display says when nothing was scored.
+            game.screenshot(ENDS_AT + SETTLED, pathlib.Path(f"{prefix}-end-no-score.png"))
+        else:
+            game.send(f"at {PLAYING_AT + 0.2:.3f} tapobj buttonSkip")
+        quit_at = tour_see_how(game, prefix, ENDS_AT + SETTLED + 0.1) + 0.5
     game.send(f"at {quit_at:.3f} quit")
     return game.finish()
+
+
+def tour_see_how(game, prefix, at):
+    """Opens the worked solutions of the finished run, looks at the top of the list and, for a
+    long one, further down; closes them with Escape. The time it is done."""
+    game.send(f"at {at:.3f} tapobj endOfActivityDisplay/card/seeHowButton")
+    game.screenshot(at + 0.6, pathlib.Path(f"{prefix}-see-how.png"))
+    game.send(f"at {at + 0.7:.3f} drag 540 1500 540 400 0.3")
+    game.screenshot(at + 2.5, pathlib.Path(f"{prefix}-see-how-scrolled.png"))
+    game.send(f"at {at + 2.6:.3f} key escape")
+    return at + 2.7
 
 
 def tour_messages_and_end(game, prefix):
@@ -256,7 +320,7 @@ def tour_messages_and_end(game, prefix):
     game.screenshot(ENDS_AT + SETTLED, pathlib.Path(f"{prefix}-end-new-best.png"))
     # Again, with one right answer: the second finished activity scores, is not a best and
     # brings the prompt.
-    retry = ENDS_AT + SETTLED + 0.1
+    retry = tour_see_how(game, prefix, ENDS_AT + SETTLED + 0.1) + 0.1
     game.send(f"at {retry:.3f} tapobj endOfActivityDisplay/card/buttonRetry")
     # The curtains, then the tutorial again: a few taps end it whenever it comes.
     for delay in (3.5, 4.5, 5.5):
@@ -268,6 +332,7 @@ def tour_messages_and_end(game, prefix):
     game.send(f"at {second_end + 0.1:.3f} tapobj endOfActivityDisplay/card/buttonMenu")
     # The curtains open on the selector, under the prompt.
     game.screenshot(second_end + 4, pathlib.Path(f"{prefix}-review.png"))
+    return second_end + 4
 
 
 def solve_match(objects, half):
@@ -306,12 +371,15 @@ class Touches:
 
     def play(self, objects, one, two):
         for i in range(max(len(one), len(two))):
+            # Both fingers down, then both up: a script's lines go in time order.
+            places = []
             for finger, steps in ((1, one), (2, two)):
                 if i < len(steps):
                     x, y, w, h = objects[steps[i]]["rect"]
-                    where = f"{finger} {x + w / 2:.1f} {y + h / 2:.1f}"
-                    self.game.send(f"at {self.t:.3f} touch down {where}")
-                    self.game.send(f"at {self.t + 0.05:.3f} touch up {where}")
+                    places.append(f"{finger} {x + w / 2:.1f} {y + h / 2:.1f}")
+            for action, at in (("down", self.t), ("up", self.t + 0.05)):
+                for where in places:
+                    self.game.send(f"at {at:.3f} touch {action} {where}")
             self.t += 0.1
         self.t += 0.2
 
@@ -350,7 +418,8 @@ def tour_match(out, lang, player_one_wins, work):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=str(ROOT / "build" / "screens"))
-    parser.add_argument("--only", choices=["startup", "menu", "selector", "activity", "match"],
+    parser.add_argument("--only",
+                        choices=["startup", "menu", "progress", "selector", "activity", "match"],
                         help="tour one part alone")
     parser.add_argument("languages", nargs="*", default=["en", "fr", "ru", "cs"])
     options = parser.parse_args()
@@ -366,8 +435,11 @@ def main():
                 runs.append(("start-up", tour_startup, None))
             if options.only in (None, "menu"):
                 runs.append(("menu", tour_menu, None))
+            if options.only in (None, "progress"):
+                runs.append(("progress", tour_progress, None))
             if options.only in (None, "selector"):
-                runs += [(f"selector {mode}", tour_selector, mode) for mode in ("1p", "2p")]
+                runs += [(f"selector {mode}", tour_selector, (mode, index == 0))
+                         for mode in ("1p", "2p")]
             if options.only in (None, "activity"):
                 runs += [(kind, tour_kind, kind) for kind in KINDS]
                 runs += [(f"{kind} variant 2", tour_choice, kind) for kind in KINDS]

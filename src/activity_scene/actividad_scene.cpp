@@ -3,6 +3,7 @@
 #include "activity_scene/activity_manager.h"
 #include "activity_scene/activity_messages_controller.h"
 #include "activity_scene/end_of_activity_display.h"
+#include "activity_scene/mistakes_panel.h"
 #include "activity_scene/score_ui_controller.h"
 #include "activity_scene/skip_button.h"
 #include "activity_scene/tutorial_anim_end.h"
@@ -11,6 +12,7 @@
 #include "engine/fade_group.h"
 #include "engine/horizontal_layout_group.h"
 #include "engine/image.h"
+#include "engine/scroll_rect_ex.h"
 #include "engine/styled_text_label.h"
 #include "exercises/activity_fracciones_equivalentes.h"
 #include "exercises/activity_fracciones_equivalentes_v2.h"
@@ -492,17 +494,25 @@ private:
         return image;
     }
 
+    // A panel's white card, faded out and refusing taps until the panel is shown, over the
+    // screen dimmed when `dimmed`; the card's parent is the panel's root.
+    GameObject* PanelCard(const char* name, Rect rect, bool dimmed, engine::FadeGroup*& group)
+    {
+        GameObject* root = Root(scene, name);
+        group = HiddenGroup(root);
+        if (dimmed) {
+            return DimmedCard(root, rect, Color::FromRgb(0x2B2D42, 0.55f));
+        }
+        GameObject* card = Box(root, "card", rect);
+        Shape(card, engine::ImageShape::RoundedRectangle, kWhite, 60);
+        return card;
+    }
+
     void BuildEndDisplay()
     {
-        GameObject* root = Root(scene, "endOfActivityDisplay");
-        auto* group = root->AddComponent<engine::FadeGroup>();
-        group->alpha = 0;
-        group->blocksRaycasts = false;
-        group->interactable = false;
-        Shape(Box(root, "dim", {0, 0, 1080, 1920}), engine::ImageShape::Rectangle,
-              Color::FromRgb(0x2B2D42, 0.55f));
-        GameObject* card = Box(root, "card", {100, 460, 880, 1000});
-        Shape(card, engine::ImageShape::RoundedRectangle, kWhite, 60);
+        engine::FadeGroup* group = nullptr;
+        GameObject* card = PanelCard("endOfActivityDisplay", {100, 460, 880, 1000}, true, group);
+        GameObject* root = card->Parent();
         auto* display = root->AddComponent<EndOfActivityDisplay>();
         StyledWords(Box(card, "title", {40, 50, 800, 130}), "Time's up!", 80, kWhite, kBlue, 6);
         Words(Box(card, "scoreCaption", {40, 200, 800, 70}), "Your score", kRegular, 52, kInk);
@@ -521,10 +531,36 @@ private:
                    [display] { display->B_Menu(); });
         TextButton(card, "buttonRetry", {460, 720, 360, 200}, "Play again", kGreen,
                    [display] { display->B_Retry(); });
+        // Below the card until a run with misses grows the card to hold it.
+        display->seeHowButton =
+            TextButton(card, "seeHowButton", {60, 950, 760, EndOfActivityDisplay::kSeeHowRow - 10},
+                       "See how", kInk, [display] { display->B_SeeHow(); });
         display->fadeIn = tuning.FindAudioEffect("EndFadeIn");
         display->newScoreEffect = tuning.FindAudioEffect("NewBestScore");
         display->_animator = PanelAnimator(root, group, 0.5f, 0.4f);
         manager->endOfActivityDisplay = display;
+        BuildMistakesPanel(*display);
+    }
+
+    // Over the end display, hidden until its "See how" opens it; the list scrolls between the
+    // title and the back button.
+    void BuildMistakesPanel(EndOfActivityDisplay& display)
+    {
+        engine::FadeGroup* group = nullptr;
+        // The end display under it has dimmed the screen already, and its card covers that one
+        // whole: a second dim would cost a full-screen blend each frame for a darker margin.
+        GameObject* card = PanelCard("mistakesPanel", {40, 120, 1000, 1700}, false, group);
+        GameObject* root = card->Parent();
+        auto* panel = root->AddComponent<MistakesPanel>();
+        StyledWords(Box(card, "title", {40, 30, 920, 130}), "See how", 80, kWhite, kBlue, 6);
+        GameObject* list = Box(card, "list", {40, 180, 920, 1280});
+        panel->content = engine::ScrollRectEx::Build(*list, 0)->content.Get();
+        TextButton(card, "closeButton", {290, 1490, 420, 170}, "Back", kBlue,
+                   [panel] { panel->B_Close(); });
+        panel->gameSettingsSO = &tuning.gameSettings;
+        panel->_animator = PanelAnimator(root, group, 0.3f, 0.2f);
+        root->SetActive(false);
+        display.mistakesPanel = panel;
     }
 
     // What one kind's tutorial demonstrates: an exercise of the kind, and the two digits of its
@@ -909,7 +945,8 @@ std::vector<std::string> ActividadScene::RequiredAssets()
                              "bar_fill.svg",
                              "option_button.svg",
                              "option_shine_correct.svg",
-                             "option_shine_wrong.svg"}) {
+                             "option_shine_wrong.svg",
+                             "strike_out.svg"}) {
         assets.push_back(Art(file));
     }
     return assets;

@@ -3,6 +3,7 @@
 #include "activity_scene/end_of_activity_display.h"
 #include "activity_scene/score_ui_controller.h"
 #include "data/data_manager.h"
+#include "data/run_history.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "exercises/activity_fill_fractions.h"
@@ -22,6 +23,8 @@
 #include "presentation/skip_marks.h"
 #include "services/analytics_manager.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -333,9 +336,32 @@ void ActivityManager::ActivityIsEnded()
                                        static_cast<float>(current_activity->currentScore));
     AnalyticsManager::SendEventWithParameters(GameAnalyticScene::activity, "End_" + EventSuffix(),
                                               {{"aciertos", current_activity->rightsCount}});
+    RecordFinishedRun();
     if (endOfActivityDisplay) {
+        endOfActivityDisplay->missedExercises = &current_activity->missed;
         endOfActivityDisplay->Show(newBest, current_activity->currentScore);
     }
+}
+
+// Only a run that reached its end is kept: an abandoned one never gets here.
+void ActivityManager::RecordFinishedRun() const
+{
+    RunHistory* history = RunHistory::Instance();
+    if (!history) {
+        return;
+    }
+    RunRecord run;
+    run.kind = currentActKind;
+    run.variant = current_variant;
+    run.playedAt = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+    run.score = current_activity->currentScore;
+    run.rightAnswers = current_activity->rightsCount;
+    run.wrongAnswers = current_activity->wrongsCount;
+    run.skipsUsed = std::max(0, gameSettingsSO->maxSkips - gameStatusSO->currentSkipsLeft);
+    run.lengthSeconds = static_cast<int>(current_activity->maxTime);
+    history->Add(run);
 }
 
 void ActivityManager::B_BackButtonPressed()

@@ -127,4 +127,5 @@ private:
     engine::GameObject* TutorialFor(ActivityKind kind) const;
     std::string EventSuffix() const;
     void StopTheRun();
+    void RecordFinishedRun() const;
 };

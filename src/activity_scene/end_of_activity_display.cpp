@@ -1,8 +1,10 @@
 #include "activity_scene/end_of_activity_display.h"
 
 #include "activity_scene/activity_manager.h"
+#include "activity_scene/mistakes_panel.h"
 #include "data/data_manager.h"
 #include "engine/engine.h"
+#include "exercises/missed_exercises.h"
 #include "presentation/audio_manager.h"
 #include "presentation/curtains_manager.h"
 #include "services/ask_review_manager.h"
@@ -14,11 +16,38 @@ void EndOfActivityDisplay::Start()
     engine::SetActiveIfPresent(normalScoreGO, false);
     engine::SetActiveIfPresent(zeroScoreGO, false);
     engine::SetActiveIfPresent(newScoreGO, false);
+    engine::SetActiveIfPresent(seeHowButton, false);
+}
+
+void EndOfActivityDisplay::Update()
+{
+    if (shown && seeHowButton && !seeHowButton->ActiveSelf() && HasMissed()) {
+        ShowSeeHowButton(true);
+    }
+}
+
+void EndOfActivityDisplay::ShowSeeHowButton(bool show)
+{
+    if (!seeHowButton || seeHowButton->ActiveSelf() == show) {
+        return;
+    }
+    seeHowButton->SetActive(show);
+    engine::RectTransform& card = seeHowButton->Parent()->Transform();
+    const float change = show ? kSeeHowRow : -kSeeHowRow;
+    card.sizeDelta.y += change;
+    card.anchoredPosition.y -= change / 2;
+}
+
+bool EndOfActivityDisplay::HasMissed() const
+{
+    return missedExercises && !missedExercises->Empty();
 }
 
 void EndOfActivityDisplay::Show(bool bIsNewMaxScore, int score)
 {
     CheckForPopUp();
+    shown = true;
+    ShowSeeHowButton(HasMissed());
     AudioManager::PlayEffect(fadeIn);
     if (_animator) {
         _animator->Play("FadeIn");
@@ -83,4 +112,13 @@ void EndOfActivityDisplay::B_Menu()
 void EndOfActivityDisplay::B_Retry()
 {
     CurtainsManager::LoadScene(GetEngine(), "Actividad", TypeOfCourtains::LEFT_RIGHT, 0.5f);
+}
+
+void EndOfActivityDisplay::B_SeeHow()
+{
+    if (!mistakesPanel || !HasMissed()) {
+        return;
+    }
+    AudioManager::PlayButtonForwardEffect();
+    mistakesPanel->Open(*missedExercises);
 }

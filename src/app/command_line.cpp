@@ -145,13 +145,16 @@ std::vector<Option> MakeOptions()
              return {};
          }},
         {"--data-dir", "DIR",
-         "the folder of preferences.sqlite3 (settings, best scores) and analytics.jsonl "
-         "(default $XDG_DATA_HOME/fraction-sprint, else ~/.local/share/fraction-sprint)",
+         "the folder of preferences.sqlite3 (settings, best scores), history.sqlite3 (finished "
+         "runs, for the progress page) and analytics.jsonl (default "
+         "$XDG_DATA_HOME/fraction-sprint, else ~/.local/share/fraction-sprint)",
          [](CommandLine& o, const std::string& value) -> Error {
              o.dataDir = value;
              return {};
          }},
-        {"--scene", "NAME", "the scene to start in (default " + defaults.scene + ")",
+        {"--scene", "NAME",
+         "the scene to start in (default " + defaults.scene +
+             ": the loading indicator and the maker's logo, then Menu)",
          [](CommandLine& o, const std::string& value) -> Error {
              o.scene = value;
              return {};
@@ -202,7 +205,8 @@ std::vector<Option> MakeOptions()
              o.scriptPath = value;
              return {};
          }},
-        {"--seconds", "S", "stop after S seconds of game time, at most 86400 (a day)",
+        {"--seconds", "S",
+         "stop after S seconds on the script's clock (below), at most 86400 (a day)",
          [](CommandLine& o, const std::string& value) -> Error {
              double seconds = 0;
              if (!ParseNumber(value, seconds) || !(seconds >= 0) ||
@@ -227,6 +231,13 @@ std::vector<Option> MakeOptions()
              if (!ParseWindowSize(value, o.windowWidth, o.windowHeight)) {
                  return "a size such as 540x960";
              }
+             return {};
+         }},
+        {"--fullscreen", "",
+         "start fullscreen; F11 or Alt+Return switches between fullscreen and a window, and "
+         "the next runs start the way it was left",
+         [](CommandLine& o, const std::string&) -> Error {
+             o.fullscreen = true;
              return {};
          }},
         {"--assets", "DIR",
@@ -327,10 +338,14 @@ std::string CommandLine::Help()
         help += Wrapped(first, Words(option.help), kDescriptionColumn);
     }
     help += Wrapped("  -h, --help", Words("print this help and exit"), kDescriptionColumn);
-    help += "\n" + paragraph("Script commands, one a line, in time order; T in game seconds from "
-                             "the start, at most 86400, X Y on the 1080 x 1920 canvas, ID a "
-                             "finger from 1 to 10 (the other commands are the mouse), PATH an "
-                             "object path such as Keypad/button7, # starts a comment:");
+    help +=
+        "\n" +
+        paragraph(
+            "Script commands, one a line, in time order; T in seconds from the "
+            "start, at most 86400, on the script's clock, which is the game's "
+            "but runs on while a window hide stops the game's; X Y on the 1080 x 1920 canvas, ID a "
+            "finger from 1 to 10 (the other commands are the mouse), PATH an "
+            "object path such as Keypad/button7, # starts a comment:");
     std::vector<std::string> forms = ScriptCommand::Forms();
     for (std::size_t i = 0; i + 1 < forms.size(); ++i) {
         forms[i] += ',';

@@ -35,6 +35,8 @@ struct CommandLine {
     std::optional<double> seconds;
     std::string logPath;
     std::string audioLogPath;
+    // Opens the window fullscreen for this run, whatever was kept.
+    bool fullscreen = false;
     int windowWidth = 0;
     int windowHeight = 0;
     std::string assetsDir;

@@ -5,10 +5,12 @@
 #include "app/stop_signal.h"
 #include "data/data_manager.h"
 #include "data/decimal_separator.h"
+#include "data/run_history.h"
 #include "engine/analytics.h"
 #include "engine/asset_file.h"
 #include "engine/audio.h"
 #include "engine/data_directory.h"
+#include "engine/frame_demand.h"
 #include "engine/input.h"
 #include "engine/jsonl_analytics_log.h"
 #include "engine/log.h"
@@ -27,6 +29,7 @@
 #include "engine/sqlite_preference_store.h"
 #include "engine/svg_icon.h"
 #include "engine/time.h"
+#include "engine/vorbis_stream.h"
 #include "engine/wav_loader.h"
 #include "engine/window_display.h"
 #include "exercises/game_tuning.h"
@@ -46,6 +49,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 namespace {
 
@@ -108,20 +112,15 @@ int GameApp::Run()
     }
     ShowWindowIcon();
     StartAudio();
-    // Labels translate themselves only once they follow language changes; until then the stored
-    // (or requested) language is applied before anything is built, so the managers' panels and
-    // the first scene are built in it.
-    LocalizationManager::OnRuntimeMethodLoad();
-    if (!options.language.empty()) {
-        LocalizationManager::CambiarIdioma(options.language);
-    }
-    engine = std::make_unique<engine::Engine>();
-    GameScenes::CreateManagers(*engine, *tuning);
-    GameScenes::Register(*engine, *tuning, status);
-    if (!StartFirstScene()) {
+    ApplyFullscreenChoice();
+    if (!BuildFirstScreen()) {
         return 2;
     }
     const int exitCode = Loop();
+    if (window) {
+        engine::Log::Info("Window: " + std::to_string(framesDrawn) + " of " +
+                          std::to_string(engine::Time::FrameCount()) + " frames drawn");
+    }
     DataManager::FlushSave();
     return exitCode;
 }
@@ -179,6 +178,8 @@ bool GameApp::OpenData()
     analytics = std::make_unique<engine::JsonlAnalyticsLog>((dataDir / "analytics.jsonl").string(),
                                                             WallClockSeconds);
     engine::Analytics::SetService(analytics.get());
+    history = std::make_unique<RunHistory>((dataDir / "history.sqlite3").string());
+    RunHistory::SetInstance(history.get());
     return true;
 }
 
@@ -188,7 +189,9 @@ const engine::AudioClip* GameApp::LoadClip(const std::string& relativePath)
     if (path.empty()) {
         return nullptr;
     }
-    std::unique_ptr<engine::AudioClip> clip = engine::LoadWav(path);
+    // Music is stored compressed and streamed while it plays; short effects are decoded once.
+    std::unique_ptr<engine::AudioClip> clip =
+        path.ends_with(".ogg") ? engine::VorbisStream::Clip(path) : engine::LoadWav(path);
     if (!clip) {
         return nullptr;
     }
@@ -321,6 +324,26 @@ void GameApp::StartAudio()
     engine::Audio::SetDevice(audio.get());
 }
 
+bool GameApp::BuildFirstScreen()
+{
+    // A first launch stores the install secret, the language and the default of every setting
+    // (some of which the first scene only reads in its first frames): one transaction, so one
+    // wait for the disk before the first frame instead of one per setting.
+    const engine::PreferenceBatch firstWrites = DataManager::WriteGroup();
+    // Labels translate themselves only once they follow language changes; until then the stored
+    // (or requested) language is applied before anything is built, so the managers' panels and
+    // the first scene are built in it.
+    LocalizationManager::OnRuntimeMethodLoad();
+    if (!options.language.empty()) {
+        LocalizationManager::CambiarIdioma(options.language);
+    }
+    DataManager::StoreSettingDefaults();
+    engine = std::make_unique<engine::Engine>();
+    GameScenes::CreateManagers(*engine, *tuning);
+    GameScenes::Register(*engine, *tuning, status);
+    return StartFirstScene();
+}
+
 bool GameApp::StartFirstScene()
 {
     if (!engine->HasScene(options.scene)) {
@@ -384,11 +407,12 @@ bool GameApp::Dump(const std::string& path)
     return engine::ObjectTreeDump::WriteFile(*engine, path);
 }
 
-std::optional<int> GameApp::RunScript(double gameTime)
+std::optional<int> GameApp::RunScript(double scriptTime)
 {
     const ScriptPlayer::Hooks hooks{[this](const std::string& p) { return Screenshot(p); },
-                                    [this](const std::string& p) { return Dump(p); }};
-    const ScriptPlayer::Status state = script->RunDue(gameTime, *engine, hooks);
+                                    [this](const std::string& p) { return Dump(p); },
+                                    [this](bool hidden) { scriptHidden = hidden; }};
+    const ScriptPlayer::Status state = script->RunDue(scriptTime, *engine, hooks);
     if (StopSignal::Received()) {
         // A signal also ends a lockstep script's input: that is no normal end.
         return 128 + StopSignal::Received();
@@ -406,6 +430,34 @@ std::optional<int> GameApp::RunScript(double gameTime)
     return std::nullopt;
 }
 
+void GameApp::FollowVisibility()
+{
+    const bool away = scriptHidden || (events && events->Hidden());
+    if (away == paused) {
+        return;
+    }
+    paused = away;
+    audio->SetSuspended(paused);
+    engine::Log::Info(paused ? "Window hidden: game time and sound stopped"
+                             : "Window back: game time and sound go on");
+}
+
+void GameApp::ApplyFullscreenChoice()
+{
+    if (window && (options.fullscreen || DataManager::Fullscreen())) {
+        window->SetFullscreen(true);
+    }
+}
+
+void GameApp::FollowFullscreenKeys()
+{
+    if (window && events->TakeFullscreenToggle()) {
+        const bool fullscreen = !window->IsFullscreen();
+        window->SetFullscreen(fullscreen);
+        DataManager::SetFullscreen(window->IsFullscreen());
+    }
+}
+
 void GameApp::RetryPreferenceWrites()
 {
     const auto now = std::chrono::steady_clock::now();
@@ -415,47 +467,116 @@ void GameApp::RetryPreferenceWrites()
     }
 }
 
+std::optional<double> GameApp::NextTimedChange() const
+{
+    std::optional<double> next;
+    if (!paused && engine::FrameDemand::EarliestTime()) {
+        next = *engine::FrameDemand::EarliestTime() - engine::Time::GameTime();
+    }
+    if (const std::optional<double> scriptNext = script ? script->NextTime() : std::nullopt) {
+        next = std::min(next.value_or(*scriptNext), *scriptNext - scriptTime);
+    }
+    return next;
+}
+
+engine::FrameDecision GameApp::PresentWindowFrame(bool input)
+{
+    engine::FrameOutlook outlook;
+    outlook.hidden = paused;
+    outlook.input = input;
+    outlook.nextTimedChange = NextTimedChange();
+    if (paused) {
+        return pacer->Decide(outlook);
+    }
+    engine->ReportDemand();
+    const std::uint64_t signature = windowRenderer->FrameSignature(*engine);
+    outlook.screenChanged = events->TakeRedraw() || signature != shownSignature;
+    outlook.movesOnItsOwn = engine::FrameDemand::NextFrameWanted();
+    const engine::FrameDecision decision = pacer->Decide(outlook);
+    if (decision.draw) {
+        windowRenderer->DrawFrame(*engine);
+        window->Present();
+        shownSignature = signature;
+        ++framesDrawn;
+        if (!firstSceneFrameShown) {
+            firstSceneFrameShown = true;
+            ReportElapsed("First scene frame shown");
+        }
+    }
+    return decision;
+}
+
+int GameApp::PaceToNextFrame(const engine::FrameDecision& decision,
+                             std::chrono::steady_clock::time_point frameStart)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point next =
+        frameStart + std::chrono::duration_cast<Clock::duration>(
+                         std::chrono::duration<double>(decision.seconds));
+    if (!decision.rest) {
+        std::this_thread::sleep_until(next);
+        return 0;
+    }
+    // Rounded up: a wake a moment early would find nothing due and rest again at once.
+    return std::max(0,
+                    static_cast<int>(
+                        std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count()));
+}
+
 int GameApp::Loop()
 {
     if (window) {
         windowRenderer = std::make_unique<engine::Renderer>(window->Sdl(), *resources);
+        pacer = std::make_unique<engine::FramePacer>(window->RefreshPeriod(), window->HasVsync());
+        engine::Log::Info("Window: frames paced to " +
+                          std::to_string(std::lround(1 / pacer->RefreshPeriod())) + " Hz by " +
+                          (window->HasVsync() ? "vsync" : "sleeping"));
     }
     using Clock = std::chrono::steady_clock;
-    Clock::time_point last = Clock::now();
-    double gameTime = 0;
+    // When the current frame began, and what the last one decided about the next.
+    Clock::time_point frameStart = Clock::now();
+    engine::FrameDecision decision;
     while (true) {
         if (StopSignal::Received()) {
             return 128 + StopSignal::Received();
         }
-        if (options.seconds && gameTime >= *options.seconds - 1e-9) {
+        if (options.seconds && scriptTime >= *options.seconds - 1e-9) {
             return 0;
         }
         engine::Input::BeginFrame();
-        if (platform->QuitRequested() || (events && !events->Poll())) {
+        const int waitMs = window ? PaceToNextFrame(decision, frameStart) : 0;
+        const bool wasPaused = paused;
+        if (platform->QuitRequested() || (events && !events->Poll(waitMs))) {
             return 0;
         }
         if (script) {
-            if (const std::optional<int> exitCode = RunScript(gameTime)) {
+            if (const std::optional<int> exitCode = RunScript(scriptTime)) {
                 return *exitCode;
             }
         }
+        FollowVisibility();
+        FollowFullscreenKeys();
         float dt = options.dt;
         if (window) {
             const Clock::time_point now = Clock::now();
-            dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
-            last = now;
+            // A rest is time the game lives through; a frame that took long is not.
+            const double longest = decision.rest ? engine::FramePacer::kMaxRest + 0.1 : 0.1;
+            dt = static_cast<float>(
+                std::min(longest, std::chrono::duration<double>(now - frameStart).count()));
+            frameStart = now;
         }
-        engine->RunFrame(dt);
-        gameTime = engine::Time::GameTime() + dt;
+        scriptTime += dt;
         RetryPreferenceWrites();
-        if (window) {
-            windowRenderer->DrawFrame(*engine);
-            window->Present();
-            if (!firstSceneFrameShown) {
-                firstSceneFrameShown = true;
-                ReportElapsed("First scene frame shown");
-            }
+        if (window && (paused || wasPaused)) {
+            // The time since the last look was spent hidden.
+            dt = 0;
         }
-        ReportSceneShown(gameTime);
+        if (!paused) {
+            engine->RunFrame(dt);
+        }
+        if (window) {
+            decision = PresentWindowFrame(events->Arrived());
+        }
+        ReportSceneShown(engine::Time::GameTime());
     }
 }

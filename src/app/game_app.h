@@ -9,9 +9,11 @@
 #include "app/sdl_session.h"
 #include "engine/audio_clip.h"
 #include "engine/engine.h"
+#include "engine/frame_pacer.h"
 #include "exercises/game_status.h"
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +32,7 @@ class SqlitePreferenceStore;
 class WindowDisplay;
 } // namespace engine
 
+class RunHistory;
 struct GameTuning;
 
 class GameApp {
@@ -55,10 +58,28 @@ private:
     bool CheckFontTable();
     bool OpenScript();
     void StartAudio();
+    // The language, the managers and the first scene, whose defaults a first launch stores.
+    bool BuildFirstScreen();
     bool StartFirstScene();
     int Loop();
     // The exit code when the script ends the run before this frame.
-    std::optional<int> RunScript(double gameTime);
+    std::optional<int> RunScript(double scriptTime);
+    // Stops game time and holds the sound while the window is away (hidden, minimised, in the
+    // background, or so a script says), and lets both go on when it is back.
+    void FollowVisibility();
+    // Fullscreen as asked on the command line or as the last run left it; F11 and Alt+Return
+    // switch, and the choice is kept for the next run.
+    void ApplyFullscreenChoice();
+    void FollowFullscreenKeys();
+    // Draws the frame just run when it differs from what the window shows, and says when the
+    // next frame begins.
+    engine::FrameDecision PresentWindowFrame(bool input);
+    // Sleeps out the display's period when the last frame asked for that; when it asked for a
+    // rest, the milliseconds left to wait for an event.
+    static int PaceToNextFrame(const engine::FrameDecision& decision,
+                               std::chrono::steady_clock::time_point frameStart);
+    // Seconds after this frame began at which the game or the script next has a timed change.
+    std::optional<double> NextTimedChange() const;
     void RetryPreferenceWrites();
     bool Screenshot(const std::string& path);
     bool Dump(const std::string& path);
@@ -75,6 +96,7 @@ private:
     std::unique_ptr<engine::SdlPlatform> platform;
     std::unique_ptr<engine::SqlitePreferenceStore> preferences;
     std::unique_ptr<engine::AnalyticsService> analytics;
+    std::unique_ptr<RunHistory> history;
     std::unique_ptr<engine::AudioDevice> audio;
     std::unique_ptr<engine::Resources> resources;
     std::unique_ptr<engine::WindowDisplay> window;
@@ -88,5 +110,11 @@ private:
     std::unique_ptr<engine::Engine> engine;
     bool firstSceneFrameShown = false;
     std::string shownScene;
+    std::unique_ptr<engine::FramePacer> pacer;
+    std::optional<std::uint64_t> shownSignature;
+    double scriptTime = 0;
+    std::int64_t framesDrawn = 0;
+    bool scriptHidden = false;
+    bool paused = false;
     std::chrono::steady_clock::time_point lastPreferenceRetry;
 };

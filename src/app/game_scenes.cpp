@@ -13,8 +13,10 @@
 #include "presentation/audio_manager.h"
 #include "presentation/audio_source_register.h"
 #include "presentation/curtains_manager.h"
+#include "presentation/hold_button.h"
 #include "presentation/ui_builder.h"
 #include "services/ask_review_manager.h"
+#include "services/grown_up_gate.h"
 #include "versus/versus_scene.h"
 
 #include <algorithm>
@@ -92,10 +94,8 @@ constexpr int kReviewDrawOrder = 900;
 void BuildReviewCard(const UiBuilder& ui, engine::GameObject* root, AskReviewManager* manager)
 {
     using engine::Color;
-    UiBuilder::Shape(UiBuilder::Box(root, "dim", {0, 0, 1080, 1920}), engine::ImageShape::Rectangle,
-                     Color::FromRgb(0x2B2D42, 0.55f));
-    engine::GameObject* card = UiBuilder::Box(root, "card", {100, 540, 880, 840});
-    UiBuilder::Shape(card, engine::ImageShape::RoundedRectangle, UiBuilder::kWhite, 60);
+    engine::GameObject* card =
+        UiBuilder::DimmedCard(root, {100, 540, 880, 840}, Color::FromRgb(0x2B2D42, 0.55f));
     UiBuilder::StyledWords(UiBuilder::Box(card, "title", {40, 40, 800, 240}),
                            "Do you enjoy Fraction\u00A0Sprint?", 72, UiBuilder::kWhite,
                            UiBuilder::kBlue, 6)
@@ -106,29 +106,93 @@ void BuildReviewCard(const UiBuilder& ui, engine::GameObject* root, AskReviewMan
                                          {static_cast<float>(i) * 145, 0, 120, 120}),
                           "Art/ActivityScene/score_icon.svg");
     }
+    // The store is for grown-ups: "Rate it" goes through their gate.
     ui.TextButton(card, "buttonYes", {140, 470, 600, 160}, "Rate it", UiBuilder::kGreen,
-                  [manager] { manager->B_YesToReview(); });
+                  GrownUpGate::Behind(manager, &AskReviewManager::B_YesToReview));
     ui.TextButton(card, "buttonLater", {60, 660, 360, 140}, "Later", UiBuilder::kBlue,
                   [manager] { manager->B_AskLater(); });
     ui.TextButton(card, "buttonNever", {460, 660, 360, 140}, "Never", Color::FromRgb(0x8D99AE),
                   [manager] { manager->B_Never(); });
 }
 
+// A panel that survives scene loads, drawn at `order`: built inactive so that it wakes wired (the
+// caller activates it), hidden and letting taps through until its "FadeIn".
+engine::GameObject* PersistentPanel(engine::Engine& engine, const char* name, int order,
+                                    engine::FadeGroup** group)
+{
+    engine::GameObject* object = UiBuilder::Root(engine.PersistentScene(), name);
+    object->SetActive(false);
+    object->AddComponent<engine::DrawLayer>()->order = order;
+    *group = UiBuilder::HiddenGroup(object);
+    return object;
+}
+
 void CreateAskReviewManager(engine::Engine& engine, const GameTuning& tuning)
 {
-    engine::GameObject* object = UiBuilder::Root(engine.PersistentScene(), "AskReviewManager");
-    object->SetActive(false);
-    object->AddComponent<engine::DrawLayer>()->order = kReviewDrawOrder;
-    auto* group = object->AddComponent<engine::FadeGroup>();
-    group->alpha = 0;
-    group->blocksRaycasts = false;
-    group->interactable = false;
+    engine::FadeGroup* group = nullptr;
+    engine::GameObject* object =
+        PersistentPanel(engine, "AskReviewManager", kReviewDrawOrder, &group);
     auto* manager = object->AddComponent<AskReviewManager>();
     const UiBuilder ui(tuning.FindAnimation("ButtonPress"), tuning.FindAnimation("ButtonRelease"));
     BuildReviewCard(ui, object, manager);
     manager->onShowEffect = tuning.FindAudioEffect("PanelOpen");
     manager->onHideEffect = tuning.FindAudioEffect("PanelClose");
     manager->m_animator = UiBuilder::PanelAnimator(object, group, 0.4f, 0.3f);
+    object->SetActive(true);
+}
+
+// Above the review prompt, whose "Rate it" opens it, and below the curtains.
+constexpr int kGateDrawOrder = 950;
+constexpr float kHoldBarWidth = 600;
+
+// The hold button: a pale track that fills with green while it is held, its caption on top.
+HoldButton* BuildHoldButton(engine::GameObject* card)
+{
+    engine::GameObject* button = UiBuilder::Box(card, "holdButton", {100, 420, kHoldBarWidth, 180});
+    UiBuilder::Shape(button, engine::ImageShape::RoundedRectangle, engine::Color::FromRgb(0xEEF3FB),
+                     50);
+    engine::GameObject* fill = UiBuilder::Box(button, "fill", {0, 0, 0, 180});
+    UiBuilder::Shape(fill, engine::ImageShape::RoundedRectangle, UiBuilder::kGreen, 50)
+        ->raycastTarget = false;
+    UiBuilder::Words(UiBuilder::Box(button, "label", {20, 0, kHoldBarWidth - 40, 180}), "Hold here",
+                     UiBuilder::kBold, 64, UiBuilder::kInk);
+    auto* hold = button->AddComponent<HoldButton>();
+    hold->fill = fill;
+    hold->fillWidth = kHoldBarWidth;
+    return hold;
+}
+
+// The grown-ups' gate: what it is for, the hold button, the hint a short tap brings, a way back.
+void BuildGateCard(const UiBuilder& ui, engine::GameObject* root, GrownUpGate* gate)
+{
+    using engine::Color;
+    engine::GameObject* card =
+        UiBuilder::DimmedCard(root, {140, 520, 800, 900}, Color::FromRgb(0x2B2D42, 0.7f));
+    UiBuilder::StyledWords(UiBuilder::Box(card, "title", {40, 40, 720, 120}), "For grown-ups", 72,
+                           UiBuilder::kWhite, UiBuilder::kBlue, 6);
+    UiBuilder::Words(UiBuilder::Box(card, "text", {60, 180, 680, 200}),
+                     "Hold the button for two seconds.", UiBuilder::kRegular, 52, UiBuilder::kInk)
+        ->wrap = true;
+    gate->holdButton = BuildHoldButton(card);
+    gate->refusedHintGO = UiBuilder::Box(card, "refusedHint", {60, 610, 680, 110});
+    UiBuilder::Words(gate->refusedHintGO, "Keep holding until the bar is full.",
+                     UiBuilder::kRegular, 44, Color::FromRgb(0xC22D55))
+        ->wrap = true;
+    gate->refusedHintGO->SetActive(false);
+    ui.TextButton(card, "gateBackButton", {200, 730, 400, 140}, "Back", UiBuilder::kBlue,
+                  [gate] { gate->B_Close(); });
+}
+
+void CreateGrownUpGate(engine::Engine& engine, const GameTuning& tuning)
+{
+    engine::FadeGroup* group = nullptr;
+    engine::GameObject* object = PersistentPanel(engine, "grownUpGate", kGateDrawOrder, &group);
+    auto* gate = object->AddComponent<GrownUpGate>();
+    const UiBuilder ui(tuning.FindAnimation("ButtonPress"), tuning.FindAnimation("ButtonRelease"));
+    BuildGateCard(ui, object, gate);
+    gate->onShowEffect = tuning.FindAudioEffect("PanelOpen");
+    gate->onHideEffect = tuning.FindAudioEffect("PanelClose");
+    gate->m_animator = UiBuilder::PanelAnimator(object, group, 0.25f, 0.2f);
     object->SetActive(true);
 }
 } // namespace
@@ -138,6 +202,7 @@ void GameScenes::CreateManagers(engine::Engine& engine, const GameTuning& tuning
     CreateAudioManager(engine, tuning);
     CreateCurtainsManager(engine, tuning);
     CreateAskReviewManager(engine, tuning);
+    CreateGrownUpGate(engine, tuning);
 }
 
 void GameScenes::Register(engine::Engine& engine, const GameTuning& tuning, GameStatus& status)

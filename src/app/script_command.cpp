@@ -45,6 +45,7 @@ constexpr VerbShape kVerbs[] = {
     {"keyup", ScriptCommand::Verb::KeyUp, "NAME"},
     {"screenshot", ScriptCommand::Verb::Screenshot, "FILE.png"},
     {"dump", ScriptCommand::Verb::Dump, "FILE.json"},
+    {"window", ScriptCommand::Verb::Window, "hide|show"},
     {"quit", ScriptCommand::Verb::Quit, ""},
 };
 
@@ -210,6 +211,12 @@ std::variant<ScriptCommand, std::string> ScriptCommand::Parse(const std::string&
     case Verb::TapObj:
     case Verb::Screenshot:
     case Verb::Dump:
+        command.argument = args[0];
+        break;
+    case Verb::Window:
+        if (args[0] != "hide" && args[0] != "show") {
+            return where + "'window' takes hide or show, got " + Quoted(args[0]);
+        }
         command.argument = args[0];
         break;
     case Verb::Quit:

@@ -1,4 +1,5 @@
-// One command of a harness script: "at T VERB ARGS", T in game seconds from the start.
+// One command of a harness script: "at T VERB ARGS", T in seconds from the start on the script's
+// clock, which is the game's until a "window hide" stops the game's and not the script's.
 #pragma once
 
 #include "engine/input.h"
@@ -34,6 +35,7 @@ struct ScriptCommand {
         KeyUp,
         Screenshot,
         Dump,
+        Window,
         Quit
     };
     // Fingers of the touch commands are numbered from 1; the other pointer commands are the mouse.

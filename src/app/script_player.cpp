@@ -44,6 +44,18 @@ bool ScriptPlayer::Finished() const
            drags.empty();
 }
 
+std::optional<double> ScriptPlayer::NextTime() const
+{
+    const bool underWay = !releaseKeys.empty() || !releasePointers.empty() || !drags.empty();
+    if (underWay || (lockstep && !lockstepDone && commands.empty())) {
+        return 0.0;
+    }
+    if (!commands.empty()) {
+        return commands.front().time;
+    }
+    return std::nullopt;
+}
+
 bool ScriptPlayer::NextCommand(ScriptCommand& command)
 {
     if (!commands.empty()) {
@@ -176,6 +188,11 @@ ScriptPlayer::Status ScriptPlayer::Execute(const ScriptCommand& command, engine:
     case Verb::Dump:
         if (!hooks.dump(command.argument)) {
             return Fail(command, "cannot write the dump " + command.argument);
+        }
+        break;
+    case Verb::Window:
+        if (hooks.window) {
+            hooks.window(command.argument == "hide");
         }
         break;
     case Verb::Quit:

@@ -12,6 +12,7 @@
 #include <functional>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     struct Hooks {
         std::function<bool(const std::string&)> screenshot;
         std::function<bool(const std::string&)> dump;
+        // The window hidden (true) or shown again, as the desktop would report it.
+        std::function<void(bool)> window;
     };
     enum class Status { Running, Quit, Failed };
 
@@ -36,6 +39,9 @@ public:
     Status RunDue(double time, engine::Engine& engine, const Hooks& hooks);
     // No command left to read or to finish.
     bool Finished() const;
+    // The script time at which it next has something to do: 0 while a tap or drag is under way
+    // or a lockstep driver may send at any moment, none once it is finished.
+    std::optional<double> NextTime() const;
     const std::string& Error() const { return error; }
 
 private:

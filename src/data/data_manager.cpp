@@ -7,13 +7,14 @@
 #include "engine/platform_services.h"
 #include "engine/system_random_source.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <nettle/base64.h>
+#include <nettle/sha1.h>
 
 namespace {
 
@@ -57,13 +58,14 @@ engine::PreferenceStore& Store()
 // Base64 (standard alphabet, padded) of the SHA-1 of the text's bytes: 28 characters.
 std::string HashText(const std::string& text)
 {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int digestLength = 0;
-    EVP_Digest(text.data(), text.size(), digest, &digestLength, EVP_sha1(), nullptr);
-    unsigned char encoded[4 * ((EVP_MAX_MD_SIZE + 2) / 3) + 1];
-    int encodedLength = EVP_EncodeBlock(encoded, digest, static_cast<int>(digestLength));
-    return std::string(reinterpret_cast<const char*>(encoded),
-                       static_cast<std::size_t>(encodedLength));
+    sha1_ctx context;
+    sha1_init(&context);
+    sha1_update(&context, text.size(), reinterpret_cast<const std::uint8_t*>(text.data()));
+    std::uint8_t digest[SHA1_DIGEST_SIZE];
+    sha1_digest(&context, sizeof digest, digest);
+    std::string encoded(BASE64_ENCODE_RAW_LENGTH(sizeof digest), '\0');
+    base64_encode_raw(encoded.data(), sizeof digest, digest);
+    return encoded;
 }
 
 std::string Checksum(const std::string& valueText, const std::string& key)
@@ -374,6 +376,15 @@ void DataManager::SetShowActivityTimer(bool value)
     Guardar(SHOW_ACTIVITY_TIMER, value);
 }
 
+void DataManager::StoreSettingDefaults()
+{
+    Music();
+    SoundEffects();
+    ShowTutorials();
+    ShowActivityTimer();
+    ReduceLightFlicker();
+}
+
 bool DataManager::ReduceLightFlicker()
 {
     return Existe(REDUCE_LIGHT_FLICKER, false);
@@ -392,6 +403,16 @@ bool DataManager::ShowTutorials()
 void DataManager::SetShowTutorials(bool value)
 {
     Guardar(SHOW_TUTORIALS, value);
+}
+
+bool DataManager::Fullscreen()
+{
+    return Existe(FULLSCREEN, false);
+}
+
+void DataManager::SetFullscreen(bool value)
+{
+    Guardar(FULLSCREEN, value);
 }
 
 bool DataManager::HasSeenSelectorIntro()

@@ -30,6 +30,7 @@ public:
     static constexpr const char* SHOW_ACTIVITY_TIMER = "SHOW_ACTIVITY_TIMER";
     static constexpr const char* REDUCE_LIGHT_FLICKER = "REDUCE_LIGHT_FLICKER";
     static constexpr const char* SHOW_TUTORIALS = "SHOW_TUTORIALS";
+    static constexpr const char* FULLSCREEN = "FULLSCREEN";
     static constexpr const char* HAS_SEEN_SELECTOR_INTRO = "HAS_SEEN_SELECTOR_INTRO";
     static constexpr const char* SCROLL_VERTICAL_POS = "SCROLL_VERTICAL_POS";
     static constexpr const char* LAST_ACTIVITY_PLAYED_ID = "LAST_ACTIVITY_PLAYED";
@@ -115,6 +116,9 @@ public:
     static void SetReduceLightFlicker(bool value);
     static bool ShowTutorials();
     static void SetShowTutorials(bool value);
+    // Whether the window was last left fullscreen, so the next run opens that way.
+    static bool Fullscreen();
+    static void SetFullscreen(bool value);
     static bool HasSeenSelectorIntro();
     static void SetHasSeenSelectorIntro(bool value);
     static int RestLeftBeforeReview();
@@ -122,6 +126,10 @@ public:
     static int LastActivityVariantPlayed();
     static void SetLastActivityVariantPlayed(int value);
     static float ScrollRectLastVerticalPos();
+    // Reads every switch of the settings panel, storing the default of each that is absent, as
+    // the first screens would one by one: a first launch calls it inside its start-up write
+    // group, so the defaults reach the disk together before the first frame.
+    static void StoreSettingDefaults();
     static void SetScrollRectLastVerticalPos(float value);
 
     // The text a checksum spells a float with: up to 7 significant digits, no trailing zeros,

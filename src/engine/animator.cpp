@@ -1,5 +1,6 @@
 #include "engine/animator.h"
 
+#include "engine/frame_demand.h"
 #include "engine/log.h"
 #include "engine/time.h"
 
@@ -55,6 +56,7 @@ void Animator::LateUpdate()
     if (current < 0 || finished) {
         return;
     }
+    FrameDemand::NextFrame();
     const AnimatorState& state = states[static_cast<std::size_t>(current)];
     const float previous = stateTime;
     stateTime += Time::DeltaTime();

@@ -1,5 +1,6 @@
-// A decoded sound: interleaved float samples at the mixer's rate, loaded once from assets/ and
-// shared read-only by every source that plays it.
+// A sound loaded once from assets/ and shared read-only by every source that plays it: either
+// decoded (interleaved float samples, short effects) or streamed (music: only the file's path,
+// which each voice that plays it decodes block by block, see VorbisStream).
 #pragma once
 
 #include <string>
@@ -12,6 +13,9 @@ struct AudioClip {
     int sampleRate = 48000;
     int channels = 2;
     std::vector<float> samples;
+    std::string streamPath;
+
+    bool IsStreamed() const { return !streamPath.empty(); }
 
     float LengthSeconds() const
     {

@@ -38,6 +38,11 @@ public:
     double Time(int source);
     void SetTime(int source, double seconds);
 
+    // Holds all output while the game is away (its window hidden), every voice keeping its place,
+    // and lets it go on from there. A device that follows the game clock has nothing to hold: the
+    // clock stands still meanwhile.
+    virtual void SetSuspended(bool) {}
+
     // Appends one line per play and music change to the file from now on.
     bool OpenLog(const std::string& path);
 

@@ -14,9 +14,19 @@ std::int64_t ClipFrames(const AudioClip& clip)
     return clip.channels > 0 ? static_cast<std::int64_t>(clip.samples.size()) / clip.channels : 0;
 }
 
-double Step(const AudioClip& clip, float pitch)
+int VoiceRate(const AudioMixer::Voice& voice)
 {
-    return static_cast<double>(pitch) * clip.sampleRate / AudioMixer::kSampleRate;
+    return voice.stream ? voice.stream->SampleRate() : voice.clip->sampleRate;
+}
+
+std::int64_t VoiceFrames(const AudioMixer::Voice& voice)
+{
+    return voice.stream ? voice.stream->Frames() : ClipFrames(*voice.clip);
+}
+
+double Step(const AudioMixer::Voice& voice, float pitch)
+{
+    return static_cast<double>(pitch) * VoiceRate(voice) / AudioMixer::kSampleRate;
 }
 
 // Brings the position back inside the clip; false when a one-time voice has run out.
@@ -32,20 +42,13 @@ bool Wrap(AudioMixer::Voice& voice, std::int64_t clipFrames)
     return true;
 }
 
-float Sample(const AudioClip& clip, std::int64_t frame, int channel)
+// The mixing loop over a way to read one channel of one frame: the decoded samples, or the
+// voice's stream.
+template <class Read>
+bool MixFrames(AudioMixer::Voice& voice, float gain, double step, float* out, int frames,
+               Read&& read)
 {
-    const int from = std::min(channel, clip.channels - 1);
-    return clip.samples[static_cast<std::size_t>(frame * clip.channels + from)];
-}
-
-} // namespace
-
-bool AudioMixer::MixVoice(Voice& voice, float volume, float pitch, float* out, int frames)
-{
-    const AudioClip& clip = *voice.clip;
-    const std::int64_t clipFrames = ClipFrames(clip);
-    const double step = Step(clip, pitch);
-    const float gain = volume * voice.gain;
+    const std::int64_t clipFrames = VoiceFrames(voice);
     for (int f = 0; f < frames; ++f) {
         if (!Wrap(voice, clipFrames)) {
             return false;
@@ -56,20 +59,51 @@ bool AudioMixer::MixVoice(Voice& voice, float volume, float pitch, float* out, i
         if (next >= clipFrames) {
             next = voice.loop ? 0 : here;
         }
-        for (int c = 0; c < kChannels; ++c) {
-            const float a = Sample(clip, here, c);
-            const float b = Sample(clip, next, c);
-            out[f * kChannels + c] += (a + (b - a) * t) * gain;
+        for (int c = 0; c < AudioMixer::kChannels; ++c) {
+            const float a = read(here, c);
+            const float b = read(next, c);
+            out[f * AudioMixer::kChannels + c] += (a + (b - a) * t) * gain;
         }
         voice.position += step;
     }
     return Wrap(voice, clipFrames);
 }
 
+} // namespace
+
+AudioMixer::Voice AudioMixer::StartVoice(const AudioClip& clip, double seconds, float gain,
+                                         bool loop)
+{
+    Voice voice{&clip, 0, gain, loop, nullptr};
+    if (clip.IsStreamed()) {
+        voice.stream = VorbisStream::Open(clip.streamPath);
+        if (!voice.stream) {
+            return Voice{};
+        }
+    }
+    voice.position = seconds * VoiceRate(voice);
+    return voice;
+}
+
+bool AudioMixer::MixVoice(Voice& voice, float volume, float pitch, float* out, int frames)
+{
+    const float gain = volume * voice.gain;
+    const double step = Step(voice, pitch);
+    if (VorbisStream* stream = voice.stream.get()) {
+        return MixFrames(voice, gain, step, out, frames,
+                         [stream](std::int64_t frame, int c) { return stream->Sample(frame, c); });
+    }
+    const AudioClip& clip = *voice.clip;
+    return MixFrames(voice, gain, step, out, frames, [&clip](std::int64_t frame, int c) {
+        const int from = std::min(c, clip.channels - 1);
+        return clip.samples[static_cast<std::size_t>(frame * clip.channels + from)];
+    });
+}
+
 bool AudioMixer::AdvanceVoice(Voice& voice, float pitch, std::int64_t frames)
 {
-    voice.position += Step(*voice.clip, pitch) * static_cast<double>(frames);
-    return Wrap(voice, ClipFrames(*voice.clip));
+    voice.position += Step(voice, pitch) * static_cast<double>(frames);
+    return Wrap(voice, VoiceFrames(voice));
 }
 
 void AudioMixer::Limit(float* samples, int count)
@@ -107,21 +141,26 @@ void AudioMixer::RemoveSource(int source)
 void AudioMixer::Play(int source, const AudioClip& clip, bool loop)
 {
     Source& s = At(source);
-    s.main = Voice{&clip, s.startSeconds * clip.sampleRate, 1, loop};
-    s.hasMain = true;
+    s.main = StartVoice(clip, s.startSeconds, 1, loop);
+    s.hasMain = s.main.clip != nullptr;
     s.paused = false;
     s.startSeconds = 0;
 }
 
 void AudioMixer::PlayOneShot(int source, const AudioClip& clip, float volumeScale)
 {
-    At(source).oneShots.push_back(Voice{&clip, 0, volumeScale, false});
+    Voice voice = StartVoice(clip, 0, volumeScale, false);
+    if (voice.clip) {
+        At(source).oneShots.push_back(std::move(voice));
+    }
 }
 
 bool AudioMixer::Stop(int source)
 {
     Source& s = At(source);
     const bool sounding = s.hasMain || !s.oneShots.empty();
+    // Closes a streamed clip's file and decoder now rather than at the next Play.
+    s.main = Voice{};
     s.hasMain = false;
     s.paused = false;
     s.startSeconds = 0;
@@ -156,7 +195,7 @@ bool AudioMixer::IsPlaying(int source) const
 double AudioMixer::Time(int source) const
 {
     const Source& s = At(source);
-    return s.hasMain ? s.main.position / s.main.clip->sampleRate : s.startSeconds;
+    return s.hasMain ? s.main.position / VoiceRate(s.main) : s.startSeconds;
 }
 
 void AudioMixer::SetTime(int source, double seconds)
@@ -167,8 +206,8 @@ void AudioMixer::SetTime(int source, double seconds)
     if (!s.hasMain) {
         return;
     }
-    s.main.position = clamped * s.main.clip->sampleRate;
-    s.hasMain = Wrap(s.main, ClipFrames(*s.main.clip));
+    s.main.position = clamped * VoiceRate(s.main);
+    s.hasMain = Wrap(s.main, VoiceFrames(s.main));
 }
 
 void AudioMixer::Mix(float* out, int frames)

@@ -6,8 +6,10 @@
 #pragma once
 
 #include "engine/audio_clip.h"
+#include "engine/vorbis_stream.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -23,8 +25,13 @@ public:
         double position = 0;
         float gain = 1;
         bool loop = false;
+        // The decoder of a streamed clip, opened when the voice starts; none for decoded clips.
+        std::unique_ptr<VorbisStream> stream = nullptr;
     };
 
+    // The voice of a clip at a position in seconds; a streamed clip's decoder is opened here, and
+    // a voice without a clip (its file cannot be decoded) is returned when that fails.
+    static Voice StartVoice(const AudioClip& clip, double seconds, float gain, bool loop);
     // Adds `frames` output frames of the voice at volume x gain and the given pitch into the
     // interleaved stereo buffer, with linear interpolation between clip frames. Returns false
     // once a voice that does not loop has passed its last frame.

@@ -11,6 +11,9 @@ void Component::SetEnabled(bool value)
         return;
     }
     enabledSelf = value;
+    if (value) {
+        GetEngine().NoteStartsDue();
+    }
     if (!awoken || !owner->ActiveInHierarchy()) {
         return;
     }
@@ -22,11 +25,6 @@ void Component::SetEnabled(bool value)
         enabledCalled = false;
         OnDisable();
     }
-}
-
-bool Component::IsActiveAndEnabled() const
-{
-    return enabledSelf && awoken && owner->ActiveInHierarchy() && !owner->IsDestroyed();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine)

@@ -29,7 +29,10 @@ public:
     bool Enabled() const { return enabledSelf; }
     void SetEnabled(bool value);
     // Active and enabled, on an object active in the hierarchy.
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const
+    {
+        return enabledSelf && awoken && owner->ActiveInHierarchy() && !owner->IsDestroyed();
+    }
 
     template <class T> T* GetComponent() const { return owner->GetComponent<T>(); }
 
@@ -55,7 +58,6 @@ private:
     GameObject* owner = nullptr;
     bool enabledSelf = true;
     bool awoken = false;
-    bool started = false;
     bool enabledCalled = false;
     std::size_t registryIndex = 0;
 };

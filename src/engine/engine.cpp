@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/component.h"
+#include "engine/frame_demand.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -29,6 +30,7 @@ Engine::Engine()
     Time::Reset();
     Input::Reset();
     components.reserve(1024);
+    started.reserve(1024);
     destroys.reserve(64);
     dueDestroys.reserve(64);
 }
@@ -167,8 +169,11 @@ void Engine::Destroy(GameObject* object, float delay)
 void Engine::RunFrame(float dt)
 {
     Time::BeginFrame(dt);
+    FrameDemand::Reset();
     events.Dispatch(*this);
     RunStarts();
+    // Those added from here on start on the next frame.
+    componentsAdded = false;
     RunStarted(&Component::Update);
     routines.ResumeDue();
     PerformSceneLoad();
@@ -177,10 +182,25 @@ void Engine::RunFrame(float dt)
     CompactComponents();
 }
 
+void Engine::ReportDemand()
+{
+    routines.ReportDemand();
+    if (componentsAdded || !pendingLoad.empty()) {
+        // A new component starts, and a load asked for late happens, on the next frame.
+        FrameDemand::NextFrame();
+    }
+    for (const PendingDestroy& pending : destroys) {
+        FrameDemand::At(pending.time);
+    }
+}
+
 void Engine::Register(Component* component)
 {
+    componentsAdded = true;
     component->registryIndex = components.size();
     components.push_back(component);
+    started.push_back(0);
+    startsDue = true;
 }
 
 // Awake runs once per component; OnEnable once per activation, and not when Awake has just
@@ -189,6 +209,7 @@ void Engine::WakeAndEnable(Component& component)
 {
     if (!component.awoken) {
         component.awoken = true;
+        component.GetEngine().NoteStartsDue();
         component.Awake();
     }
     if (component.enabledSelf && !component.enabledCalled && component.owner->ActiveInHierarchy()) {
@@ -279,11 +300,16 @@ void Engine::ActivateScene(std::unique_ptr<Scene> scene)
 
 void Engine::RunStarts()
 {
+    if (!startsDue) {
+        return;
+    }
+    // Whatever switches on during the pass notes it again, for the next frame to look at.
+    startsDue = false;
     const std::size_t count = components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = components[i];
-        if (component && !component->started && component->IsActiveAndEnabled()) {
-            component->started = true;
+        if (component && !started[i] && component->IsActiveAndEnabled()) {
+            started[i] = 1;
             component->Start();
         }
     }
@@ -294,8 +320,11 @@ void Engine::RunStarted(void (Component::*hook)())
     // Components added during the pass wait for the next frame, as their Start does.
     const std::size_t count = components.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (!started[i]) {
+            continue;
+        }
         Component* component = components[i];
-        if (component && component->started && component->IsActiveAndEnabled()) {
+        if (component && component->IsActiveAndEnabled()) {
             (component->*hook)();
         }
     }
@@ -347,13 +376,15 @@ void Engine::CompactComponents()
     }
     componentsRemoved = false;
     std::size_t kept = 0;
-    for (Component* component : components) {
-        if (component) {
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (Component* component = components[i]) {
             component->registryIndex = kept;
+            started[kept] = started[i];
             components[kept++] = component;
         }
     }
     components.resize(kept);
+    started.resize(kept);
 }
 
 } // namespace engine

@@ -21,6 +21,7 @@
 #include "engine/routine_scheduler.h"
 #include "engine/scene.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -80,12 +81,20 @@ public:
     void Destroy(GameObject* object, float delay = 0);
 
     void RunFrame(float dt);
+    // After a frame, adds to what its components asked of FrameDemand what the engine itself
+    // knows: the routines' waits, delayed destroys, components yet to start, a load asked for
+    // late. Only a window that rests between frames asks; headless frames follow one another
+    // regardless, and do not pay for it.
+    void ReportDemand();
 
     RoutineScheduler& Routines() { return routines; }
     EventSystem& Events() { return events; }
 
     // Called by GameObject and Component.
     void Register(Component* component);
+    // Something may have become ready to start: a component made, woken or enabled, an object
+    // activated. Until then the start pass has nothing to look at.
+    void NoteStartsDue() { startsDue = true; }
     void ActivateComponents(GameObject& root);
     static void WakeAndEnable(Component& component);
     void DeactivateComponents(GameObject& root);
@@ -111,9 +120,14 @@ private:
     std::string pendingLoad;
     std::shared_ptr<AsyncSceneLoad> pendingAsync;
     std::vector<Component*> components;
+    // Beside `components`, index for index: whether its Start has run. The update passes look at
+    // these bytes and touch only the components that have started.
+    std::vector<std::uint8_t> started;
     std::vector<PendingDestroy> destroys;
     std::vector<WeakRef<GameObject>> dueDestroys;
     bool componentsRemoved = false;
+    bool startsDue = false;
+    bool componentsAdded = false;
     RoutineScheduler routines;
     EventSystem events;
 };

@@ -11,21 +11,11 @@ namespace engine {
 
 GameObject::GameObject(Engine& engine, Scene& scene, std::string name, GameObject* parent)
     : owningEngine(&engine), owningScene(&scene), parentObject(parent), objectName(std::move(name)),
-      rect(*this)
+      activeInHierarchy(!parent || parent->ActiveInHierarchy()), rect(*this)
 {
 }
 
 GameObject::~GameObject() = default;
-
-bool GameObject::ActiveInHierarchy() const
-{
-    for (const GameObject* node = this; node; node = node->parentObject) {
-        if (!node->active) {
-            return false;
-        }
-    }
-    return true;
-}
 
 void GameObject::SetActive(bool value)
 {
@@ -34,6 +24,7 @@ void GameObject::SetActive(bool value)
     }
     const bool parentActive = !parentObject || parentObject->ActiveInHierarchy();
     active = value;
+    RefreshActiveInHierarchy();
     if (!parentActive || owningScene->IsBuilding()) {
         return;
     }
@@ -95,7 +86,23 @@ std::unique_ptr<GameObject> GameObject::Detach(GameObject* child)
     std::unique_ptr<GameObject> owned = std::move(*it);
     childObjects.erase(it);
     owned->parentObject = nullptr;
+    owned->RefreshActiveInHierarchy();
     return owned;
+}
+
+void GameObject::RefreshActiveInHierarchy()
+{
+    const bool value = active && (!parentObject || parentObject->activeInHierarchy);
+    if (value == activeInHierarchy) {
+        return;
+    }
+    activeInHierarchy = value;
+    if (value) {
+        owningEngine->NoteStartsDue();
+    }
+    for (const auto& child : childObjects) {
+        child->RefreshActiveInHierarchy();
+    }
 }
 
 void GameObject::SetScene(Scene& newScene)

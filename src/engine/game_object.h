@@ -32,7 +32,8 @@ public:
     GameObject* Parent() const { return parentObject; }
 
     bool ActiveSelf() const { return active; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by SetActive and reparenting: the frame asks it of every component.
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool value);
 
     GameObject* AddChild(std::string childName);
@@ -85,12 +86,16 @@ private:
     // Moves a child subtree out of this object (for reparenting between scenes).
     std::unique_ptr<GameObject> Detach(GameObject* child);
     void SetScene(Scene& newScene);
+    // Brings this subtree's ActiveInHierarchy up to date after its own or an ancestor's flag or
+    // parent changed.
+    void RefreshActiveInHierarchy();
 
     Engine* owningEngine;
     Scene* owningScene;
     GameObject* parentObject;
     std::string objectName;
     bool active = true;
+    bool activeInHierarchy;
     bool destroyRequested = false;
     RectTransform rect;
     std::vector<std::unique_ptr<GameObject>> childObjects;

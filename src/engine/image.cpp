@@ -40,7 +40,7 @@ void Image::Draw(Renderer& renderer, const Affine& world, const Rect& rect, floa
         const int outline = static_cast<int>(std::lround(outlineWidth * pixelsPerUnit));
         if (TintedTexture* texture =
                 renderer.Shape(shape, pixelWidth, pixelHeight, radius, outline)) {
-            renderer.Draw(*texture, world, rect, color, alpha);
+            DrawPicture(renderer, *texture, world, rect, alpha);
         }
         return;
     }
@@ -50,7 +50,16 @@ void Image::Draw(Renderer& renderer, const Affine& world, const Rect& rect, floa
     }
     // A white colour draws the picture in its own colours, straight from its texture.
     const Rect target = preserveAspect ? Fitted(rect, picture->Width(), picture->Height()) : rect;
-    renderer.Draw(*picture, world, target, color, alpha);
+    DrawPicture(renderer, *picture, world, target, alpha);
+}
+
+void Image::DrawPicture(Renderer& renderer, TintedTexture& picture, const Affine& world,
+                        const Rect& rect, float alpha)
+{
+    renderer.Draw(picture, world, rect, color, alpha);
+    if (material) {
+        renderer.Shine().Draw(renderer, picture, world, rect, *material, color.a * alpha);
+    }
 }
 
 } // namespace engine

@@ -1,13 +1,18 @@
 // A picture on the canvas: an SVG from assets/ rasterised at the size it is drawn (and cached),
 // or a plain shape (rectangle, rounded rectangle, ellipse, rounded outline) drawn white and
-// tinted by the colour.
+// tinted by the colour. A material, shared by the images that hold it, draws a shine band over
+// the picture.
 #pragma once
 
 #include "engine/graphic.h"
+#include "engine/material.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
+
+class TintedTexture;
 
 enum class ImageShape { Rectangle, RoundedRectangle, Ellipse, RoundedOutline, Sprite };
 
@@ -20,6 +25,9 @@ public:
     float outlineWidth = 0;
     // Keep the picture's aspect inside the rectangle instead of stretching it.
     bool preserveAspect = true;
+    // Shared: every image holding the same material shines with it. A plain rectangle has no
+    // picture to shine on.
+    std::shared_ptr<Material> material;
 
     void SetSprite(std::string path)
     {
@@ -29,6 +37,10 @@ public:
 
     void Draw(Renderer& renderer, const Affine& world, const Rect& rect, float alpha) override;
     const char* Kind() const override { return "image"; }
+
+private:
+    void DrawPicture(Renderer& renderer, TintedTexture& picture, const Affine& world,
+                     const Rect& rect, float alpha);
 };
 
 } // namespace engine

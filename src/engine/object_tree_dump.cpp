@@ -6,6 +6,7 @@
 #include "engine/fade_group.h"
 #include "engine/graphic.h"
 #include "engine/log.h"
+#include "engine/particle_system.h"
 #include "engine/rect_mask.h"
 
 #include <cstdio>
@@ -104,6 +105,10 @@ void AppendObject(std::string& out, const GameObject& object, bool& first)
             out += ",\"text\":";
             AppendEscaped(out, *text);
         }
+    }
+    if (const ParticleSystem* particles = object.GetComponent<ParticleSystem>()) {
+        out += ",\"particles\":";
+        AppendNumber(out, particles->ParticleCount());
     }
     if (const FadeGroup* group = object.GetComponent<FadeGroup>()) {
         out += ",\"alpha\":";

@@ -3,6 +3,7 @@
 #include "engine/canvas.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -26,11 +27,17 @@ PlatformEvents::PlatformEvents(SDL_Renderer* windowRenderer) : renderer(windowRe
     fingers.reserve(kFingerRoom);
 }
 
-bool PlatformEvents::Poll()
+bool PlatformEvents::Poll(int waitMs)
 {
     bool running = true;
     SDL_Event event;
+    arrived = false;
+    if (waitMs > 0 && SDL_WaitEventTimeout(&event, waitMs)) {
+        arrived = true;
+        running = Handle(event);
+    }
     while (SDL_PollEvent(&event)) {
+        arrived = true;
         running = Handle(event) && running;
     }
     return running;
@@ -62,7 +69,11 @@ bool PlatformEvents::Handle(const SDL_Event& event)
         HandleWindow(event.window);
         break;
     case SDL_APP_WILLENTERBACKGROUND:
+        hidden = true;
         CancelAll();
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        hidden = false;
         break;
     default:
         break;
@@ -101,8 +112,23 @@ std::optional<KeyCode> PlatformEvents::KeyFor(SDL_Keycode key)
     }
 }
 
+bool PlatformEvents::TakeRedraw()
+{
+    return std::exchange(redraw, false);
+}
+
+bool PlatformEvents::TakeFullscreenToggle()
+{
+    return std::exchange(fullscreenToggle, false);
+}
+
 void PlatformEvents::HandleKey(const SDL_KeyboardEvent& key)
 {
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    if (key.keysym.sym == SDLK_F11 || (alt && key.keysym.sym == SDLK_RETURN)) {
+        fullscreenToggle = fullscreenToggle || (key.type == SDL_KEYDOWN && !key.repeat);
+        return;
+    }
     const std::optional<KeyCode> code = KeyFor(key.keysym.sym);
     if (!code || key.repeat) {
         return;
@@ -213,9 +239,28 @@ void PlatformEvents::PressFinger(const SDL_TouchFingerEvent& finger)
 
 void PlatformEvents::HandleWindow(const SDL_WindowEvent& window)
 {
-    if (window.event == SDL_WINDOWEVENT_FOCUS_LOST || window.event == SDL_WINDOWEVENT_HIDDEN ||
-        window.event == SDL_WINDOWEVENT_MINIMIZED) {
+    switch (window.event) {
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        hidden = true;
         CancelAll();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        CancelAll();
+        break;
+    // Some desktops restore a minimised window with only one of these.
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_EXPOSED:
+        hidden = false;
+        redraw = true;
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        redraw = true;
+        break;
+    default:
+        break;
     }
 }
 

@@ -111,27 +111,245 @@ Renderer::~Renderer() = default;
 void Renderer::DrawFrame(Engine& engine)
 {
     modulatedCopies = 0;
+    ++frames;
+    // The layers of groups gone with their scene give their pixels back.
+    for (Layer& layer : layers) {
+        if (layer.texture && !layer.group) {
+            layer = Layer{};
+        }
+    }
     scaledCopies = 0;
     DropRastersOnNewScale();
+    SDL_SetRenderDrawColor(renderer, ToByte(clearColor.r), ToByte(clearColor.g),
+                           ToByte(clearColor.b), ToByte(clearColor.a));
+    SDL_RenderClear(renderer);
+    letterbox = FindLetterbox();
+    barPieces.clear();
+    DrawGraphics(engine);
+    if (letterbox && !barPieces.empty()) {
+        DrawBars();
+    }
+    letterbox.reset();
+}
+
+std::optional<Renderer::Letterbox> Renderer::FindLetterbox() const
+{
+    int logicalWidth = 0, logicalHeight = 0, width = 0, height = 0;
+    SDL_RenderGetLogicalSize(renderer, &logicalWidth, &logicalHeight);
+    if (logicalWidth == 0 || SDL_GetRendererOutputSize(renderer, &width, &height) != 0) {
+        return std::nullopt;
+    }
+    // As SDL places it: the scaled canvas rounded down to whole pixels, centred. The viewport SDL
+    // reports is in canvas units rounded down, which would leave a seam of a pixel.
+    const float scale = PixelScale();
+    const int canvasWidth = static_cast<int>(std::floor(kCanvasWidth * scale));
+    const int canvasHeight = static_cast<int>(std::floor(kCanvasHeight * scale));
+    const SDL_Rect canvas{(width - canvasWidth) / 2, (height - canvasHeight) / 2, canvasWidth,
+                          canvasHeight};
+    if (canvas.x <= 0 && canvas.y <= 0) {
+        return std::nullopt;
+    }
+    return Letterbox{canvas, width, height, scale};
+}
+
+void Renderer::ExtendIntoBars(const Rect& box, SDL_Color colour)
+{
+    const Letterbox& bars = *letterbox;
+    const SDL_Rect& canvas = bars.canvas;
+    const auto toPixels = [&bars](float at, int origin) {
+        return origin + static_cast<int>(std::lround(at * bars.scale));
+    };
+    const int left = box.x <= 0 ? 0 : toPixels(box.x, canvas.x);
+    const int top = box.y <= 0 ? 0 : toPixels(box.y, canvas.y);
+    const int right = box.x + box.width >= kCanvasWidth ? bars.targetWidth
+                                                        : toPixels(box.x + box.width, canvas.x);
+    const int bottom = box.y + box.height >= kCanvasHeight ? bars.targetHeight
+                                                           : toPixels(box.y + box.height, canvas.y);
+    // Side pieces take the corners, so a translucent dim is laid once everywhere.
+    const int canvasRight = canvas.x + canvas.w, canvasBottom = canvas.y + canvas.h;
+    const int innerLeft = std::max(left, canvas.x), innerRight = std::min(right, canvasRight);
+    const SDL_Rect pieces[] = {
+        {left, top, canvas.x - left, bottom - top},
+        {canvasRight, top, right - canvasRight, bottom - top},
+        {innerLeft, top, innerRight - innerLeft, canvas.y - top},
+        {innerLeft, canvasBottom, innerRight - innerLeft, bottom - canvasBottom}};
+    for (const SDL_Rect& piece : pieces) {
+        if (piece.w > 0 && piece.h > 0) {
+            barPieces.push_back({piece, colour});
+        }
+    }
+}
+
+void Renderer::DrawBars()
+{
+    // The bars are drawn in the target's own pixels over all of it; setting the logical size
+    // again has SDL put the canvas back as it was.
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetScale(renderer, 1, 1);
+    for (const BarPiece& piece : barPieces) {
+        SDL_SetRenderDrawBlendMode(renderer, piece.colour.a == 255 ? SDL_BLENDMODE_NONE
+                                                                   : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, piece.colour.r, piece.colour.g, piece.colour.b,
+                               piece.colour.a);
+        SDL_RenderFillRect(renderer, &piece.rect);
+    }
+    SDL_RenderSetLogicalSize(renderer, kCanvasWidth, kCanvasHeight);
+}
+
+std::uint64_t Renderer::FrameSignature(Engine& engine)
+{
+    // FNV-1a: cheap, and a collision would only hold back one redraw until the next change.
+    signature = 14695981039346656037ull;
+    signing = true;
+    Sign(clearColor);
+    const int modulated = modulatedCopies;
+    DrawGraphics(engine);
+    modulatedCopies = modulated;
+    signing = false;
+    return signature;
+}
+
+void Renderer::DrawGraphics(Engine& engine)
+{
     walker.Walk(engine, [this](const WalkNode& node) {
         if (node.alpha <= 0 || (node.clip && !node.world.Bounds(node.rect).Overlaps(*node.clip))) {
-            return;
+            return true;
         }
-        for (const auto& component : node.object->Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            // Every part of a graphic is faded by its colour's alpha: a transparent one has
-            // nothing to lay out or rasterise.
-            if (graphic && graphic->Enabled() && graphic->color.a > 0) {
-                ClipTo(node.clip);
-                graphic->Draw(*this, node.world, node.rect, node.alpha);
+        FadeGroup* group = node.object->GetComponent<FadeGroup>();
+        if (group && group->flattenWhileFaded && group->Enabled()) {
+            if (group->alpha < 1) {
+                DrawFlattened(node, *group);
+                return false;
             }
+            LayerOf(*group).current = false;
         }
+        ClipTo(node.clip);
+        DrawGraphics(node, node.world, node.alpha);
+        return true;
     });
     ClipTo(nullptr);
-    composer.Present(
-        renderer,
-        {ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b), ToByte(clearColor.a)},
-        PixelScale());
+}
+
+void Renderer::DrawGraphics(const WalkNode& node, const Affine& world, float alpha)
+{
+    for (const auto& component : node.object->Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        // Every part of a graphic is faded by its colour's alpha: a transparent one has nothing
+        // to lay out or rasterise.
+        if (graphic && graphic->Enabled() && graphic->color.a > 0) {
+            graphic->Draw(*this, world, node.rect, alpha);
+        }
+    }
+}
+
+Renderer::Layer& Renderer::LayerOf(FadeGroup& group)
+{
+    Layer* free = nullptr;
+    for (Layer& layer : layers) {
+        if (layer.group.Get() == &group) {
+            return layer;
+        }
+        free = !free && !layer.group ? &layer : free;
+    }
+    if (!free) {
+        free = &layers.emplace_back();
+    }
+    *free = Layer{};
+    free->group = &group;
+    return *free;
+}
+
+void Renderer::DrawFlattened(const WalkNode& node, FadeGroup& group)
+{
+    if (signing) {
+        // What the layer shows, not the layer: painting it now would fill it with nothing.
+        Sign(node.alpha);
+        const auto sign = [this](const WalkNode& inner) {
+            DrawGraphics(inner, inner.world, inner.alpha);
+        };
+        ClipTo(node.clip);
+        sign(node);
+        SceneWalker::WalkChildren(node, sign);
+        return;
+    }
+    // A margin for what reaches past the group's own box (outlines, highlights, shadows).
+    constexpr float kMargin = 24;
+    const Rect bounds = node.world.Bounds(node.rect);
+    const Rect box{bounds.x - kMargin, bounds.y - kMargin, bounds.width + 2 * kMargin,
+                   bounds.height + 2 * kMargin};
+    const float scale = PixelScale();
+    const int width = static_cast<int>(std::ceil(box.width * scale));
+    const int height = static_cast<int>(std::ceil(box.height * scale));
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    Layer& layer = LayerOf(group);
+    const bool stale = !layer.current || frames - layer.drawnAt >= kLayerRefresh;
+    if (stale || layer.width != width || layer.height != height) {
+        PaintLayer(layer, node, box, width, height);
+    }
+    if (!layer.texture) {
+        return;
+    }
+    // Moved since it was drawn (a list scrolling): the layer goes where the group is now.
+    const Rect target{box.x, box.y, static_cast<float>(width) / scale,
+                      static_cast<float>(height) / scale};
+    ClipTo(node.clip);
+    Copy(layer.texture.get(), Affine{}, target, {255, 255, 255, ToByte(node.alpha)}, width, height);
+}
+
+void Renderer::PaintLayer(Layer& layer, const WalkNode& node, const Rect& box, int width,
+                          int height)
+{
+    ClipTo(nullptr);
+    if (!layer.texture || layer.width != width || layer.height != height) {
+        layer.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_TARGET, width, height));
+        ++texturesCreated;
+        layer.width = width;
+        layer.height = height;
+        if (!layer.texture) {
+            Log::Error(std::string("Renderer: cannot create a layer: ") + SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(layer.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    const float scale = PixelScale();
+    const Affine shift{1, 0, 0, 1, -box.x, -box.y};
+    SDL_SetRenderTarget(renderer, layer.texture.get());
+    SDL_RenderSetScale(renderer, scale, scale);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    // The layer holds the subtree unfaded; the group's own fade is applied when it is copied.
+    const float groupAlpha = node.alpha;
+    const auto draw = [this, &shift, groupAlpha](const WalkNode& inner) {
+        if (inner.alpha > 0) {
+            DrawGraphics(inner, shift * inner.world, inner.alpha / groupAlpha);
+        }
+    };
+    draw(node);
+    SceneWalker::WalkChildren(node, draw);
+    // Drawing over transparent pixels leaves their colours multiplied by their coverage: divided
+    // back out, the edges and shadows blend as they would have drawn directly.
+    layerPixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           layerPixels.data(), width * 4) == 0;
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (read) {
+        for (Uint32& pixel : layerPixels) {
+            const Uint32 a = pixel >> 24;
+            if (a != 0 && a != 255) {
+                const auto straight = [a](Uint32 c) {
+                    return std::min<Uint32>(255, (c * 255 + a / 2) / a);
+                };
+                pixel = (a << 24) | (straight((pixel >> 16) & 0xFF) << 16) |
+                        (straight((pixel >> 8) & 0xFF) << 8) | straight(pixel & 0xFF);
+            }
+        }
+        SDL_UpdateTexture(layer.texture.get(), nullptr, layerPixels.data(), width * 4);
+    }
+    layer.drawnAt = frames;
+    layer.current = true;
 }
 
 void Renderer::DropRastersOnNewScale()
@@ -141,17 +359,21 @@ void Renderer::DropRastersOnNewScale()
         return;
     }
     rasterScale = scale;
+    shine.Forget();
     svgs.clear();
-    composer.Forget();
     shapes.clear();
     glyphCaches.clear();
 }
 
 void Renderer::ClipTo(const Rect* clip)
 {
+    if (signing) {
+        Sign(clip ? *clip : Rect{-1, -1, -1, -1});
+        return;
+    }
     if (!clip) {
         if (clipping) {
-            composer.Add({.kind = FrameComposer::Command::Kind::Unclip});
+            SDL_RenderSetClipRect(renderer, nullptr);
             clipping = false;
         }
         return;
@@ -163,7 +385,7 @@ void Renderer::ClipTo(const Rect* clip)
     if (clipping && SDL_RectEquals(&box, &clipBox)) {
         return;
     }
-    composer.Add({.kind = FrameComposer::Command::Kind::Clip, .clip = box});
+    SDL_RenderSetClipRect(renderer, &box);
     clipping = true;
     clipBox = box;
 }
@@ -188,16 +410,25 @@ void Renderer::Draw(TintedTexture& picture, const Affine& world, const Rect& rec
 void Renderer::Copy(SDL_Texture* texture, const Affine& world, const Rect& rect,
                     SDL_Color modulation, int texelWidth, int texelHeight)
 {
+    if (signing) {
+        Sign(texture);
+        Sign(world);
+        Sign(rect);
+        Sign(modulation);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, modulation.r, modulation.g, modulation.b);
+    SDL_SetTextureAlphaMod(texture, modulation.a);
     modulatedCopies += (modulation.r & modulation.g & modulation.b & modulation.a) != 255 ? 1 : 0;
     if (!world.HasRotation() && world.a > 0 && world.d > 0) {
         CopyUnturned(texture,
                      {world.a * rect.x + world.tx, world.d * rect.y + world.ty,
                       world.a * rect.width, world.d * rect.height},
-                     modulation, texelWidth, texelHeight);
+                     texelWidth, texelHeight);
         return;
     }
     if (IsHalfTurn(world)) {
-        CopyUnturned(texture, world.Bounds(rect), modulation, texelWidth, texelHeight);
+        CopyUnturned(texture, world.Bounds(rect), texelWidth, texelHeight);
         return;
     }
     const Vector2 centre = world.Apply(rect.Center());
@@ -205,16 +436,12 @@ void Renderer::Copy(SDL_Texture* texture, const Affine& world, const Rect& rect,
     const float height = rect.height * world.ScaleY();
     const SDL_FRect target{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
     // A mirrored matrix turns by the angle of its x axis with the y axis flipped.
-    composer.Add({.kind = FrameComposer::Command::Kind::TurnedCopy,
-                  .texture = texture,
-                  .box = target,
-                  .colour = modulation,
-                  .angle = world.RotationDegrees(),
-                  .mirrored = world.a * world.d - world.b * world.c < 0});
+    const bool mirrored = world.a * world.d - world.b * world.c < 0;
+    SDL_RenderCopyExF(renderer, texture, nullptr, &target, world.RotationDegrees(), nullptr,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
-void Renderer::CopyUnturned(SDL_Texture* texture, const Rect& box, SDL_Color modulation,
-                            int texelWidth, int texelHeight)
+void Renderer::CopyUnturned(SDL_Texture* texture, const Rect& box, int texelWidth, int texelHeight)
 {
     const float scale = PixelScale();
     const int width = LengthPixels(box.width, texelWidth, scale);
@@ -223,10 +450,7 @@ void Renderer::CopyUnturned(SDL_Texture* texture, const Rect& box, SDL_Color mod
     const SDL_FRect target{CanvasOf(StartPixel(box.x, scale), scale),
                            CanvasOf(StartPixel(box.y, scale), scale), CanvasOf(width, scale),
                            CanvasOf(height, scale)};
-    composer.Add({.kind = FrameComposer::Command::Kind::Copy,
-                  .texture = texture,
-                  .box = target,
-                  .colour = modulation});
+    SDL_RenderCopyF(renderer, texture, nullptr, &target);
 }
 
 void Renderer::FillRect(const Affine& world, const Rect& rect, Color tint, float alpha)
@@ -243,12 +467,49 @@ void Renderer::FillRect(const Affine& world, const Rect& rect, Color tint, float
         }
         return;
     }
+    if (signing) {
+        Sign(world);
+        Sign(rect);
+        Sign(tint);
+        Sign(opacity);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), opacity);
     const Rect box = upright ? Rect{world.a * rect.x + world.tx, world.d * rect.y + world.ty,
                                     world.a * rect.width, world.d * rect.height}
                              : world.Bounds(rect);
-    composer.Add({.kind = FrameComposer::Command::Kind::Fill,
-                  .box = {box.x, box.y, box.width, box.height},
-                  .colour = {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), opacity}});
+    const SDL_FRect target{box.x, box.y, box.width, box.height};
+    SDL_RenderFillRectF(renderer, &target);
+    if (letterbox && !clipping) {
+        ExtendIntoBars(box, {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), opacity});
+    }
+}
+
+void Renderer::DrawGeometry(TintedTexture& picture, std::span<const SDL_Vertex> vertices,
+                            std::span<const int> indices)
+{
+    // White asks for the picture's own texture: the vertex colours tint it.
+    const TintedTexture::Choice choice = picture.For(*this, SDL_Color{255, 255, 255, 255});
+    if (!choice.texture || indices.empty()) {
+        return;
+    }
+    if (signing) {
+        // The vertices move (particles) while the texture stays: they are what changes.
+        Sign(choice.texture);
+        for (const SDL_Vertex& vertex : vertices) {
+            Sign(vertex);
+        }
+        for (const int index : indices) {
+            Sign(index);
+        }
+        return;
+    }
+    // A copy elsewhere may have left modulation on the texture; the vertex colours must act alone.
+    SDL_SetTextureColorMod(choice.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(choice.texture, 255);
+    SDL_RenderGeometry(renderer, choice.texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
 }
 
 bool Renderer::OffCanvas(const Affine& world, const Rect& rect) const
@@ -332,7 +593,11 @@ GlyphCache* Renderer::Glyphs(std::string_view font, int size, int outline)
 
 TextureHandle Renderer::CreateTexture(SDL_Surface* surface)
 {
-    TextureHandle texture(SDL_CreateTextureFromSurface(renderer, surface));
+    return Counted(TextureHandle(SDL_CreateTextureFromSurface(renderer, surface)));
+}
+
+TextureHandle Renderer::Counted(TextureHandle texture)
+{
     if (!texture) {
         Log::Error(std::string("Renderer: cannot create a texture: ") + SDL_GetError());
         return texture;
@@ -341,6 +606,21 @@ TextureHandle Renderer::CreateTexture(SDL_Surface* surface)
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     ++texturesCreated;
     return texture;
+}
+
+TextureHandle Renderer::CreateStreamingTexture(int width, int height)
+{
+    return Counted(TextureHandle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                   SDL_TEXTUREACCESS_STREAMING, width, height)));
+}
+
+void Renderer::DrawOverlay(SDL_Texture* texture, const Affine& world, const Rect& rect, float alpha,
+                           int texelWidth, int texelHeight)
+{
+    const Uint8 opacity = ToByte(alpha);
+    if (opacity > 0 && !OffCanvas(world, rect)) {
+        Copy(texture, world, rect, SDL_Color{255, 255, 255, opacity}, texelWidth, texelHeight);
+    }
 }
 
 float Renderer::PixelScale() const

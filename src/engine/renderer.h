@@ -6,23 +6,29 @@
 // goes.
 #pragma once
 
-#include "engine/frame_composer.h"
 #include "engine/glyph_cache.h"
 #include "engine/image.h"
 #include "engine/path_size_key.h"
 #include "engine/scene_walker.h"
 #include "engine/sdl_handles.h"
+#include "engine/shine_shader.h"
 #include "engine/tinted_texture.h"
 #include "engine/vec.h"
+#include "engine/weak_ref.h"
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace engine {
 
@@ -43,11 +49,16 @@ public:
     Color ClearColor() const { return clearColor; }
     // Clears, then draws every enabled graphic of the active objects in draw order. Below a
     // RectMask drawing is clipped to the mask's box, and a graphic wholly outside it is skipped;
-    // a frame without masks never touches the clip. What lies under a full-screen overlay is
-    // drawn only while it changes (FrameComposer).
+    // a frame without masks never touches the clip. A faded group that asks to be flattened is
+    // copied from its layer. On a target wider or taller than the canvas (a window with letterbox
+    // bars) the bars show the clear colour, and a solid rectangle that reaches an edge of the
+    // canvas goes on to the edge of the target there: the dims, the curtains and the bands of
+    // colour cover the whole window, not only the canvas.
     void DrawFrame(Engine& engine);
-    // Whether the last frame copied what is under its overlay from the frame before.
-    bool ReusedBackdrop() const { return composer.ReusedBackdrop(); }
+    // A digest of everything DrawFrame would draw (each copy and fill with its texture, place,
+    // colour and clip), found without drawing: equal digests draw the same picture, so a window
+    // need not redraw a frame whose digest it has shown.
+    std::uint64_t FrameSignature(Engine& engine);
 
     // Draws `picture` in `tint` stretched over `rect` (in the space `world` maps to the canvas),
     // faded by `alpha`. Nothing is drawn when it is invisible or entirely off the canvas.
@@ -55,6 +66,10 @@ public:
               float alpha);
     // An untextured rectangle: the cheapest thing to draw when it is upright or half turned.
     void FillRect(const Affine& world, const Rect& rect, Color tint, float alpha);
+    // Triangles of `picture` in one call, the vertices in canvas coordinates with their colours
+    // (many small copies of a picture at sizes of their own, such as particles).
+    void DrawGeometry(TintedTexture& picture, std::span<const SDL_Vertex> vertices,
+                      std::span<const int> indices);
 
     // The SVG asset rasterised to fit pixelWidth x pixelHeight (its aspect kept, so one side may
     // come out smaller); none, reported once, for a picture that cannot be loaded.
@@ -65,8 +80,23 @@ public:
     // The glyph cache of a font asset at a size and outline; none when the font cannot be opened.
     GlyphCache* Glyphs(std::string_view font, int size, int outline = 0);
 
+    // A texture drawn over a picture (a shine band) as the picture was drawn, faded by `alpha`.
+    // A graphic whose pixels change in a texture it keeps (a band written into a streaming
+    // texture) folds what it draws from into the signature, since its copy looks the same.
+    template <class T> void SignContent(const T& value)
+    {
+        if (signing) {
+            Sign(value);
+        }
+    }
+    void DrawOverlay(SDL_Texture* texture, const Affine& world, const Rect& rect, float alpha,
+                     int texelWidth, int texelHeight);
+    ShineShader& Shine() { return shine; }
+
     // Every texture this renderer makes goes through here, so benchmarks and tests can count.
     TextureHandle CreateTexture(SDL_Surface* surface);
+    // An ARGB8888 texture whose pixels are rewritten in place, blended when drawn.
+    TextureHandle CreateStreamingTexture(int width, int height);
     int TexturesCreated() const { return texturesCreated; }
     // Copies in the last frame drawn with colour or alpha modulation (the slow path): fades in
     // progress and colours past a picture's baked ones.
@@ -93,10 +123,53 @@ public:
 private:
     using ShapeKey = std::tuple<ImageShape, int, int, int, int>;
 
+    // A flattened group's subtree drawn whole at full opacity.
+    struct Layer {
+        WeakRef<FadeGroup> group;
+        TextureHandle texture;
+        int width = 0;
+        int height = 0;
+        // The frame it was drawn at; it is drawn again when it is older than kLayerRefresh.
+        int drawnAt = 0;
+        // False once the group has been drawn unfaded: its next fade draws the layer afresh.
+        bool current = false;
+    };
+    static constexpr int kLayerRefresh = 8;
+
+    void DrawGraphics(const WalkNode& node, const Affine& world, float alpha);
+    // Draws the node's subtree from its layer, drawing the layer first when it is not current.
+    void DrawFlattened(const WalkNode& node, FadeGroup& group);
+    Layer& LayerOf(FadeGroup& group);
+    // Draws the subtree into the layer, which covers `box` on the canvas at width x height pixels.
+    void PaintLayer(Layer& layer, const WalkNode& node, const Rect& box, int width, int height);
+
     // Reads and closes the source; none when it is absent or not a picture.
     static SurfaceHandle RasteriseSvg(SDL_RWops* source, int pixelWidth, int pixelHeight);
     TintedTexture LoadSvg(std::string_view path, int pixelWidth, int pixelHeight);
     bool OffCanvas(const Affine& world, const Rect& rect) const;
+    void DrawGraphics(Engine& engine);
+    // Where SDL letterboxes the canvas on the target, in the target's pixels.
+    struct Letterbox {
+        SDL_Rect canvas;
+        int targetWidth;
+        int targetHeight;
+        float scale;
+    };
+    // None when the canvas fills the target.
+    std::optional<Letterbox> FindLetterbox() const;
+    // Notes the parts of a solid rectangle's box that go on into the bars.
+    void ExtendIntoBars(const Rect& box, SDL_Color colour);
+    void DrawBars();
+    // While a signature is taken, folds the bytes of `value` into it instead of drawing.
+    template <class T> void Sign(const T& value)
+    {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof(T); ++i) {
+            signature = (signature ^ bytes[i]) * 1099511628211ull;
+        }
+    }
+    // A new texture, blended and smoothly scaled, counted; an error line when it failed.
+    TextureHandle Counted(TextureHandle texture);
     // A window resized to a new scale makes every picture and glyph at the old one useless.
     void DropRastersOnNewScale();
     // Sets the SDL clip for the next graphic only when it differs from the one in force.
@@ -106,8 +179,7 @@ private:
     void Copy(SDL_Texture* texture, const Affine& world, const Rect& rect, SDL_Color modulation,
               int texelWidth, int texelHeight);
     // A copy over an upright box of the canvas, placed on whole output pixels.
-    void CopyUnturned(SDL_Texture* texture, const Rect& box, SDL_Color modulation, int texelWidth,
-                      int texelHeight);
+    void CopyUnturned(SDL_Texture* texture, const Rect& box, int texelWidth, int texelHeight);
 
     SDL_Renderer* renderer;
     Resources& resources;
@@ -118,13 +190,27 @@ private:
     int scaledCopies = 0;
     float rasterScale = 1;
     bool clipping = false;
+    bool signing = false;
+    struct BarPiece {
+        SDL_Rect rect;
+        SDL_Color colour;
+    };
+    // While a frame is drawn on a target with bars: where they are, and the pieces drawn into
+    // them once the canvas is done.
+    std::optional<Letterbox> letterbox;
+    std::vector<BarPiece> barPieces;
+    std::uint64_t signature = 0;
     SDL_Rect clipBox{0, 0, 0, 0};
     SceneWalker walker;
-    FrameComposer composer;
     std::map<PathSizeKey, TintedTexture, PathSizeLess> svgs;
     std::set<std::string, std::less<>> failedSvgs;
     std::map<ShapeKey, TintedTexture> shapes;
     std::map<TTF_Font*, std::unique_ptr<GlyphCache>> glyphCaches;
+    ShineShader shine;
+    std::vector<Layer> layers;
+    // Pixels read back from a layer, kept for the next one.
+    std::vector<Uint32> layerPixels;
+    int frames = 0;
 };
 
 } // namespace engine

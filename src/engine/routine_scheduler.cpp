@@ -1,5 +1,6 @@
 #include "engine/routine_scheduler.h"
 
+#include "engine/frame_demand.h"
 #include "engine/time.h"
 
 #include <algorithm>
@@ -70,6 +71,22 @@ void RoutineScheduler::ResumeDue()
     }
     --resumeDepth;
     Compact();
+}
+
+void RoutineScheduler::ReportDemand() const
+{
+    for (Routine::Handle root : roots) {
+        if (!root || root.promise().stopped) {
+            continue;
+        }
+        const RoutineWait& wait = root.promise().wait;
+        if (wait.kind == RoutineWait::Kind::Seconds) {
+            FrameDemand::At(wait.startTime + wait.seconds);
+        }
+        else if (wait.kind != RoutineWait::Kind::None) {
+            FrameDemand::NextFrame();
+        }
+    }
 }
 
 void RoutineScheduler::StopAt(std::size_t index)

@@ -25,6 +25,9 @@ public:
     void StopAll(const Component* owner);
     bool IsRunning(RoutineHandle handle) const;
     void ResumeDue();
+    // Tells FrameDemand what the waiting routines need: the next frame for those that look every
+    // frame, the end of their wait for the timed ones.
+    void ReportDemand() const;
     std::size_t Count() const;
 
 private:

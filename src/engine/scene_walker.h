@@ -2,7 +2,8 @@
 // their DrawLayer order (persistent roots after the scene's at equal order), each subtree parent
 // first. Both drawing and pointer raycasts walk the tree this way, so what is drawn on top is
 // what is hit first. Below a RectMask each node carries the canvas box it is clipped to. The root
-// list is kept between walks, so a walk allocates nothing.
+// list is kept between walks, so a walk allocates nothing. A visit that returns false leaves the
+// node's children unvisited.
 #pragma once
 
 #include "engine/affine.h"
@@ -12,6 +13,7 @@
 #include "engine/game_object.h"
 #include "engine/rect_mask.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -37,6 +39,15 @@ public:
                           static_cast<float>(kCanvasHeight)};
         for (GameObject* root : roots) {
             WalkObject(*root, Affine{}, canvas, 1.0f, true, nullptr, visit);
+        }
+    }
+
+    // The subtree below a node that a walk has reached, as that walk would visit it.
+    template <class Visit> static void WalkChildren(const WalkNode& node, Visit&& visit)
+    {
+        for (const auto& child : node.object->Children()) {
+            WalkObject(*child, node.world, node.rect, node.alpha, node.raycastable, node.clip,
+                       visit);
         }
     }
 
@@ -73,10 +84,16 @@ private:
             }
             clip = &maskBox;
         }
-        visit(WalkNode{&object, world, rect, alpha, raycastable, clip});
-        for (const auto& child : object.Children()) {
-            WalkObject(*child, world, rect, alpha, raycastable, clip, visit);
+        const WalkNode node{&object, world, rect, alpha, raycastable, clip};
+        if constexpr (std::is_same_v<decltype(visit(node)), bool>) {
+            if (!visit(node)) {
+                return;
+            }
         }
+        else {
+            visit(node);
+        }
+        WalkChildren(node, visit);
     }
 
     std::vector<GameObject*> roots;

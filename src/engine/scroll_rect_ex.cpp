@@ -1,5 +1,6 @@
 #include "engine/scroll_rect_ex.h"
 
+#include "engine/frame_demand.h"
 #include "engine/image.h"
 #include "engine/rect_mask.h"
 #include "engine/time.h"
@@ -227,6 +228,7 @@ void ScrollRectEx::Update()
     const float moved = Advance(offset, dt);
     if (moved != offset) {
         SetOffset(moved);
+        FrameDemand::NextFrame();
     }
 }
 

@@ -48,6 +48,13 @@ std::unique_ptr<AudioDevice> SdlAudioDevice::OpenOrFallback()
     return std::make_unique<NullAudioDevice>();
 }
 
+void SdlAudioDevice::SetSuspended(bool suspended)
+{
+    if (device != 0) {
+        SDL_PauseAudioDevice(device, suspended ? 1 : 0);
+    }
+}
+
 void SdlAudioDevice::BeginAccess()
 {
     if (device != 0) {

@@ -23,6 +23,7 @@ public:
     static std::unique_ptr<AudioDevice> OpenOrFallback();
 
     bool IsOpen() const { return device != 0; }
+    void SetSuspended(bool suspended) override;
     const std::string& OpenError() const { return openError; }
 
 protected:

@@ -113,6 +113,25 @@ void TintedTexture::DropPixelsIfRecoverable()
     }
 }
 
+std::vector<Uint8> TintedTexture::AlphaMask()
+{
+    std::vector<Uint8> mask;
+    SDL_Surface* source = Pixels();
+    if (!source) {
+        return mask;
+    }
+    mask.reserve(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(source->pixels) + y * source->pitch);
+        for (int x = 0; x < width; ++x) {
+            mask.push_back(static_cast<Uint8>(row[x] >> 24));
+        }
+    }
+    DropPixelsIfRecoverable();
+    return mask;
+}
+
 TintedTexture::Choice TintedTexture::For(Renderer& renderer, SDL_Color colour, bool halfTurned)
 {
     const Uint32 wanted = Packed(colour);

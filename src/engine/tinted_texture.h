@@ -24,6 +24,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -51,6 +52,10 @@ public:
     bool Empty() const { return width == 0; }
     int Width() const { return width; }
     int Height() const { return height; }
+
+    // The alpha of every pixel, row by row (rasterised again when the pixels were dropped): the
+    // shape a shine band is clipped to. Empty for an empty picture.
+    std::vector<Uint8> AlphaMask();
 
     // Textures are made through the renderer (so they are counted) the first time they are needed.
     // `halfTurned` asks for the picture turned by 180 degrees.

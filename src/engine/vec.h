@@ -1,4 +1,4 @@
-// Small value types shared by the whole engine: 2D and 3D vectors and RGBA colours.
+// Small value types shared by the whole engine: 2D, 3D and 4D vectors and RGBA colours.
 #pragma once
 
 namespace engine {
@@ -25,6 +25,16 @@ struct Vector3 {
 };
 
 // Colour components are floats in [0, 1], as authored; alpha 1 is opaque.
+// Four floats, as a material parameter holds them (a rectangle as min x, min y, max x, max y).
+struct Vector4 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    float w = 0;
+
+    friend bool operator==(Vector4 a, Vector4 b) = default;
+};
+
 struct Color {
     float r = 1;
     float g = 1;

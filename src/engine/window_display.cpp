@@ -127,9 +127,17 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, std::s
         return nullptr;
     }
     SDL_RenderSetLogicalSize(renderer.get(), kCanvasWidth, kCanvasHeight);
+    // 360 x 480: the canvas is drawn at a quarter of its size, where a key is still as wide as
+    // a fingertip; a smaller window would hide the game rather than show it.
+    SDL_SetWindowMinimumSize(window.get(), 360, kCanvasHeight / 4);
     auto display = std::make_unique<WindowDisplay>(Token{}, std::move(window), std::move(renderer));
-    Log::Info("Window: " + std::to_string(width) + "x" + std::to_string(height) + " with the " +
-              display->RendererName() + " renderer");
+    // On a high-density display the renderer has more pixels than the window has points, and the
+    // canvas is drawn at the renderer's resolution.
+    int pixelWidth = width, pixelHeight = height;
+    SDL_GetRendererOutputSize(display->Sdl(), &pixelWidth, &pixelHeight);
+    Log::Info("Window: " + std::to_string(width) + "x" + std::to_string(height) + " (" +
+              std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight) +
+              " pixels) with the " + display->RendererName() + " renderer");
     return display;
 }
 
@@ -156,6 +164,40 @@ void WindowDisplay::ShowColor(Color color)
 void WindowDisplay::Present()
 {
     SDL_RenderPresent(renderer.get());
+}
+
+double WindowDisplay::RefreshPeriod() const
+{
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window.get());
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+        return 0;
+    }
+    return 1.0 / mode.refresh_rate;
+}
+
+bool WindowDisplay::HasVsync() const
+{
+    // The software renderer reports vsync but presents at once.
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer.get(), &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+           std::string_view(info.name) != "software";
+}
+
+bool WindowDisplay::IsFullscreen() const
+{
+    return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void WindowDisplay::SetFullscreen(bool fullscreen)
+{
+    if (SDL_SetWindowFullscreen(window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) !=
+        0) {
+        Log::Warning(std::string("Window: cannot change fullscreen: ") + SDL_GetError());
+        return;
+    }
+    Log::Info(fullscreen ? "Window: fullscreen" : "Window: windowed");
 }
 
 } // namespace engine

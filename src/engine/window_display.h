@@ -35,6 +35,13 @@ public:
     // The SDL render driver in use ("software", "opengl", ...).
     std::string RendererName() const;
     void Present();
+    // Desktop fullscreen: the window covers its screen at the screen's own resolution.
+    bool IsFullscreen() const;
+    // Seconds between two refreshes of the window's display; 0 when the display does not say.
+    double RefreshPeriod() const;
+    // Whether presenting a frame waits for the display's refresh.
+    bool HasVsync() const;
+    void SetFullscreen(bool fullscreen);
     // Fills the window with one colour and shows it at once, so the window never appears
     // empty or black while the first scene loads.
     void ShowColor(Color color);

@@ -63,10 +63,37 @@ void ActivityFillFractions::Incorrect(std::optional<bool> num, std::optional<boo
     }
 }
 
+Solution ActivityFillFractions::GivenAnswer() const
+{
+    return Solution(numeradorUser->value, denominadorUser->value);
+}
+
+engine::Routine ActivityFillFractions::C_FalloAnim(std::optional<bool> num,
+                                                   std::optional<bool> denom)
+{
+    co_await ActivityGeneric::C_FalloAnim(num, denom);
+    if (!endOfActivity) {
+        PulseWrongBoxes();
+    }
+}
+
 void ActivityFillFractions::AddNumber(int number)
 {
     if (NumberSelection* box = activity_manager->SelectedNumber()) {
         box->AddNumber(number);
+    }
+    else {
+        PulseWrongBoxes();
+    }
+}
+
+void ActivityFillFractions::PulseWrongBoxes()
+{
+    const bool anyMarked = numeradorUser->markedAsWrong || denominadorUser->markedAsWrong;
+    for (NumberSelection* box : {numeradorUser, denominadorUser}) {
+        if (box->markedAsWrong || !anyMarked) {
+            box->StartPulse();
+        }
     }
 }
 

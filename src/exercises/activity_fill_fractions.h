@@ -42,8 +42,16 @@ public:
     void SetNewActivity() override;
     void Correct() override;
     void Incorrect(std::optional<bool> num, std::optional<bool> denom) override;
+    // The base routine, then the boxes marked wrong pulse: no box is selected after a wrong
+    // answer, and the pulse shows which one to tap.
+    engine::Routine C_FalloAnim(std::optional<bool> num, std::optional<bool> denom) override;
+    Solution GivenAnswer() const override;
 
+    // With no box selected (after a wrong answer) the digit goes nowhere, and the boxes to tap
+    // pulse again.
     void AddNumber(int number);
+    // The boxes marked wrong, or both when neither is.
+    void PulseWrongBoxes();
     void CleanSelectedNumber();
     // Both boxes hold a number other than 0 (a lone 0 counts as empty).
     bool FraccionUserRellena() const;

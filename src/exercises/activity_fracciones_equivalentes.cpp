@@ -31,6 +31,14 @@ void ActivityFraccionesEquivalentes::SetNewFraction()
     ejercicio.solution = Solution(numResult, denResult);
 }
 
+Ejercicio ActivityFraccionesEquivalentes::PosedExercise() const
+{
+    Ejercicio posed = ejercicio;
+    posed.fraccionPropuesta1 = {numResult, denResult};
+    posed.solution = Solution(2 * numResult, 2 * denResult);
+    return posed;
+}
+
 bool ActivityFraccionesEquivalentes::AreTheSame() const
 {
     return numeradorUser->value == numResult && denominadorUser->value == denResult;

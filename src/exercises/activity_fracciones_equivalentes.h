@@ -17,6 +17,9 @@ public:
 
     void StartGame() override;
     void SetNewActivity() override;
+    // The shown fraction, and the one with both parts doubled as a right answer: the value to
+    // match is not itself an answer here.
+    Ejercicio PosedExercise() const override;
     void CheckCorrect() override;
     void Incorrect(std::optional<bool> num, std::optional<bool> denom) override;
 

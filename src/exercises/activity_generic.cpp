@@ -6,6 +6,7 @@
 #include "exercises/activity_controller.h"
 #include "exercises/activity_messages.h"
 #include "exercises/activity_settings.h"
+#include "exercises/activity_so.h"
 #include "exercises/game_settings_so.h"
 #include "exercises/game_status.h"
 #include "exercises/tuning_limits.h"
@@ -43,6 +44,7 @@ void ActivityGeneric::Awake()
     endOfActivity = false;
     comboCount = 0;
     rightsCount = 0;
+    wrongsCount = 0;
 }
 
 void ActivityGeneric::StartGame()
@@ -89,9 +91,14 @@ void ActivityGeneric::CountDownOneFrame()
         endOfActivity = true;
         activity_manager->ActivityIsEnded();
         // After the score was taken: an answer complete in the boxes still gets its feedback,
-        // unless an answer routine (the input is blocked for it) has judged it already.
+        // unless an answer routine (the input is blocked for it) has judged it already. One
+        // that is not judged right was left unsolved.
         if (!activity_manager->IsInputBlocked()) {
+            const int32_t rightsBefore = rightsCount;
             CheckCorrect();
+            if (rightsCount == rightsBefore) {
+                RecordMissed();
+            }
         }
     }
 }
@@ -125,6 +132,7 @@ void ActivityGeneric::KeyInputSkip()
     }
     --status.currentSkipsLeft;
     activity_manager->UpdateSkipsUI();
+    RecordMissed();
     SetNewActivity();
 }
 
@@ -161,8 +169,18 @@ engine::Routine ActivityGeneric::C_AciertoAnim()
 
 void ActivityGeneric::Fallo(std::optional<bool> num, std::optional<bool> denom)
 {
+    ++wrongsCount;
     AudioManager::PlayEffect(activity_manager->WrongFractionSound());
+    RecordMissed();
     StartRoutine(C_FalloAnim(num, denom));
+}
+
+void ActivityGeneric::RecordMissed()
+{
+    const ActivitySO* selected = activity_manager->Status().activity_selected;
+    if (selected) {
+        missed.Record({selected->activity_type, PosedExercise(), GivenAnswer()});
+    }
 }
 
 engine::Routine ActivityGeneric::C_FalloAnim(std::optional<bool> num, std::optional<bool> denom)

@@ -7,6 +7,8 @@
 #include "engine/routine.h"
 #include "exercises/ejercicio.h"
 #include "exercises/keypad_inputs.h"
+#include "exercises/missed_exercises.h"
+#include "exercises/solution.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,11 +30,15 @@ public:
     int32_t currentScore = 0;
     int32_t comboCount = 0;
     int32_t rightsCount = 0;
+    // Wrong answers of the run, for the grown-ups' progress page.
+    int32_t wrongsCount = 0;
     int32_t activity_variant = 0;
     ActivityController* activity_manager = nullptr;
     Ejercicio ejercicio;
     // Optional: every message is skipped when the scene has no panel.
     ActivityMessages* activityMessagesController = nullptr;
+    // What the end display's worked solutions show; read only after the run.
+    MissedExercises missed;
 
     virtual void StartGame();
     virtual void KeyInputZero() = 0;
@@ -72,6 +78,14 @@ public:
     void Acierto();
     engine::Routine C_AciertoAnim();
     void Fallo(std::optional<bool> num, std::optional<bool> denom);
+
+    // The exercise on screen as its worked solution tells it: what was posed, with a right
+    // answer in `solution`. Kinds that keep less in `ejercicio` fill in the rest.
+    virtual Ejercicio PosedExercise() const { return ejercicio; }
+    // What the child typed or chose for the exercise on screen; a part of 0 is empty.
+    virtual Solution GivenAnswer() const = 0;
+    // Notes the exercise on screen among the missed ones, with the answer given to it.
+    void RecordMissed();
 
 protected:
     void Awake() override;

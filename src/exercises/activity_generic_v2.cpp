@@ -53,6 +53,12 @@ engine::Routine ActivityGenericV2::C_FalloAnim(std::optional<bool>, std::optiona
     SetNewActivity();
 }
 
+Solution ActivityGenericV2::GivenAnswer() const
+{
+    const OptionsManager::Fraccion chosen = op_manager->SelectedFraction();
+    return Solution(chosen[0], chosen[1]);
+}
+
 int ActivityGenericV2::GetRandomNonRepeat(bool denominador, bool saveResult)
 {
     const int min = denominador ? minDen : minNum;

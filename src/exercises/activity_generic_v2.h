@@ -51,6 +51,8 @@ public:
     void Incorrect(std::optional<bool>, std::optional<bool>) override {}
     // The penalty, then a new exercise in place of the one answered wrongly.
     engine::Routine C_FalloAnim(std::optional<bool> num, std::optional<bool> denom) override;
+    // The option chosen, or 0/0 before a choice.
+    Solution GivenAnswer() const override;
     virtual void SetMinAndMax() = 0;
     virtual void SetNewActivityCase() = 0;
 

@@ -67,6 +67,13 @@ void ActivityOperacion::Incorrect(std::optional<bool> num, std::optional<bool> d
     engine::Log::Info("Respuesta incorrecta");
 }
 
+Ejercicio ActivityOperacion::PosedExercise() const
+{
+    Ejercicio posed = ejercicio;
+    posed.signoOperacion = signo->GetText();
+    return posed;
+}
+
 void ActivityOperacion::SetAndCalculateFraction()
 {
     frac1->Clear();

@@ -33,6 +33,8 @@ public:
     void StartGame() override;
     void SetNewActivity() override;
     void Incorrect(std::optional<bool> num, std::optional<bool> denom) override;
+    // With the symbol on screen, which tells an addition from a subtraction.
+    Ejercicio PosedExercise() const override;
 
     void SetOperationSymbol();
     void SetAndCalculateFraction();

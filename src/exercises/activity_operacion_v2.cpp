@@ -90,6 +90,13 @@ void ActivityOperacionV2::SetNewActivityCase()
     }
 }
 
+Ejercicio ActivityOperacionV2::PosedExercise() const
+{
+    Ejercicio posed = ejercicio;
+    posed.signoOperacion = signo->GetText();
+    return posed;
+}
+
 int ActivityOperacionV2::GetPrimoNonRepeat()
 {
     const int count = static_cast<int>(primosArray.size());

@@ -32,6 +32,8 @@ public:
     void StartGame() override;
     void SetMinAndMax() override;
     void SetNewActivityCase() override;
+    // With the symbol on screen, which tells an addition from a subtraction.
+    Ejercicio PosedExercise() const override;
 
     // Never the same prime twice in a row.
     int GetPrimoNonRepeat();

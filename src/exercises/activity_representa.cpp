@@ -27,6 +27,14 @@ void ActivityRepresenta::SetNewActivity()
     ActivityFillFractions::SetNewActivity();
 }
 
+Ejercicio ActivityRepresenta::PosedExercise() const
+{
+    Ejercicio posed = ejercicio;
+    posed.fraccionPropuesta1 = {numResult, denResult};
+    posed.solution = Solution(numResult, denResult);
+    return posed;
+}
+
 void ActivityRepresenta::SetMinAndMax()
 {
     const ActivitySettings& ranges = Settings();

@@ -21,6 +21,8 @@ public:
 
     void StartGame() override;
     void SetNewActivity() override;
+    // The bar's filled parts over all its parts, which is also the answer.
+    Ejercicio PosedExercise() const override;
 
     void SetMinAndMax();
     void SetNewFraction();

@@ -124,6 +124,13 @@ void ActivitySimplifica::SetAndCalculateFraction()
     ejercicio.solution = Solution(p, q);
 }
 
+Ejercicio ActivitySimplifica::PosedExercise() const
+{
+    Ejercicio posed = ejercicio;
+    posed.fraccionPropuesta1 = {frac->numValue, frac->denValue};
+    return posed;
+}
+
 void ActivitySimplifica::CheckCorrect()
 {
     if (!FraccionUserRellena()) {
@@ -136,6 +143,8 @@ void ActivitySimplifica::CheckCorrect()
         Acierto();
     }
     else if (EstaSimplificado()) {
+        // Not the answer yet: the worked solution shows the rest of the way.
+        RecordMissed();
         StartRoutine(C_SimplificarMasAnim(true, true));
     }
     else {
@@ -177,6 +186,10 @@ engine::Routine ActivitySimplifica::C_SimplificarMasAnim(std::optional<bool> num
         activityMessagesController->HideMessages();
     }
     activity_manager->SetInputBlockerStatus(false);
+    // As after a wrong answer: no box is selected, and the two to tap pulse.
+    if (!endOfActivity) {
+        PulseWrongBoxes();
+    }
 }
 
 void ActivitySimplifica::Correct()

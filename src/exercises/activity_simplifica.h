@@ -52,6 +52,8 @@ public:
     void CheckCorrect() override;
     void Correct() override;
     void SetNewActivity() override;
+    // With the shown fraction beside the irreducible one.
+    Ejercicio PosedExercise() const override;
 
 protected:
     void Awake() override;

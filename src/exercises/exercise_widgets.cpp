@@ -47,9 +47,9 @@ bool IsDigit(KeypadInputs input)
 } // namespace
 
 FraccionModelo* ExerciseWidgets::Fraction(GameObject* parent, const char* name, float x, float barY,
-                                          float scale)
+                                          float scale, float unscaledWidth)
 {
-    const float width = 200 * scale;
+    const float width = unscaledWidth * scale;
     GameObject* object = UiBuilder::Box(
         parent, name, {x, barY - kFractionBarCentre * scale, width, kFractionHeight * scale});
     auto* fraction = object->AddComponent<FraccionModelo>();
@@ -58,7 +58,7 @@ FraccionModelo* ExerciseWidgets::Fraction(GameObject* parent, const char* name, 
         UiBuilder::Label(UiBuilder::Box(object, "numerador", {0, 0, width, 170 * scale}), "?",
                          UiBuilder::kBold, size, UiBuilder::kInk);
     UiBuilder::Shape(
-        UiBuilder::Box(object, "bar", {10 * scale, 182 * scale, 180 * scale, 16 * scale}),
+        UiBuilder::Box(object, "bar", {10 * scale, 182 * scale, width - 20 * scale, 16 * scale}),
         engine::ImageShape::RoundedRectangle, UiBuilder::kInk, 8 * scale);
     fraction->denominador = UiBuilder::Label(
         UiBuilder::Box(object, "denominador", {0, 210 * scale, width, 170 * scale}), "?",

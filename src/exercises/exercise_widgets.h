@@ -21,9 +21,12 @@ public:
     static constexpr float kFractionHeight = 380;
     static constexpr float kFractionBarCentre = 190;
 
+    // The width of an unscaled fraction of numbers; a fraction of products is drawn wider.
+    static constexpr float kFractionWidth = 200;
+
     // A fraction whose left edge is at `x` and whose bar is centred at `barY` of the parent.
     static FraccionModelo* Fraction(engine::GameObject* parent, const char* name, float x,
-                                    float barY, float scale = 1);
+                                    float barY, float scale = 1, float width = kFractionWidth);
     // An operation sign centred on the fraction bars at `barY` of the parent, drawn whole at
     // `size`.
     static engine::TextLabel* Sign(engine::GameObject* parent, const char* name, float x,

@@ -8,6 +8,17 @@
 #include <algorithm>
 #include <cstddef>
 
+namespace {
+
+void Release(ButtonAnimated* button)
+{
+    const engine::PointerEventData tap;
+    button->OnPointerUp(tap);
+    button->OnPointerClick(tap);
+}
+
+} // namespace
+
 void KeyboardAlternativeInput::SetDigitButton(int digit, ButtonAnimated* button)
 {
     this->*kDigitButtons.at(static_cast<std::size_t>(digit)) = button;
@@ -99,14 +110,19 @@ void KeyboardAlternativeInput::MoveOptionFocus()
     }
 }
 
+// A tap shorter than a frame brings both edges in the same frame; a key still held after both was
+// let go first and pressed again.
 void KeyboardAlternativeInput::CheckButton(engine::KeyCode keyCode, ButtonAnimated* button)
 {
-    const engine::PointerEventData tap;
-    if (engine::Input::GetKeyDown(keyCode)) {
-        button->OnPointerDown(tap);
+    const bool up = engine::Input::GetKeyUp(keyCode);
+    const bool releasedFirst = up && engine::Input::GetKey(keyCode);
+    if (releasedFirst) {
+        Release(button);
     }
-    else if (engine::Input::GetKeyUp(keyCode)) {
-        button->OnPointerUp(tap);
-        button->OnPointerClick(tap);
+    if (engine::Input::GetKeyDown(keyCode)) {
+        button->OnPointerDown(engine::PointerEventData{});
+    }
+    if (up && !releasedFirst) {
+        Release(button);
     }
 }

@@ -1,12 +1,15 @@
 #include "exercises/number_selection.h"
 
 #include "engine/log.h"
+#include "engine/time.h"
 #include "exercises/activity_controller.h"
 #include "exercises/number_selection_owner.h"
 #include "presentation/audio_manager.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <string_view>
 
 namespace {
@@ -39,6 +42,7 @@ void NumberSelection::OnPointerClick(const engine::PointerEventData&)
 
 void NumberSelection::Select()
 {
+    StopPulse();
     if (markedAsWrong) {
         Clean();
     }
@@ -54,6 +58,7 @@ void NumberSelection::Select()
 
 void NumberSelection::Deselect()
 {
+    StopPulse();
     border->color = nonSelected;
     isSelected = false;
 }
@@ -93,6 +98,7 @@ void NumberSelection::RemoveNumber()
 
 void NumberSelection::Clean()
 {
+    StopPulse();
     RemoveNumber();
     border->color = nonSelected;
     markedAsWrong = false;
@@ -102,4 +108,33 @@ void NumberSelection::MarkAsWrong()
 {
     border->color = wrongAnswer;
     markedAsWrong = true;
+}
+
+void NumberSelection::StartPulse()
+{
+    if (!pulsing) {
+        restingFace = background->color;
+    }
+    pulsing = true;
+    pulseTime = 0;
+}
+
+void NumberSelection::StopPulse()
+{
+    if (pulsing) {
+        background->color = restingFace;
+        pulsing = false;
+    }
+}
+
+void NumberSelection::Update()
+{
+    if (!pulsing) {
+        return;
+    }
+    pulseTime = std::fmod(pulseTime + engine::Time::DeltaTime(), kPulsePeriod);
+    const float k = (1 - std::cos(2 * std::numbers::pi_v<float> * pulseTime / kPulsePeriod)) / 2;
+    background->color = {restingFace.r + (pulseFace.r - restingFace.r) * k,
+                         restingFace.g + (pulseFace.g - restingFace.g) * k,
+                         restingFace.b + (pulseFace.b - restingFace.b) * k, restingFace.a};
 }

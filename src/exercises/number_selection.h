@@ -21,6 +21,10 @@ public:
     engine::Color nonSelected = engine::Color::FromRgb(0xC9D3E3);
     engine::Color selected = engine::Color::FromRgb(0x3A86FF);
     engine::Color wrongAnswer = engine::Color::FromRgb(0xEF476F);
+    // The face a pulsing box breathes towards.
+    engine::Color pulseFace = engine::Color::FromRgb(0xFFC9D6);
+    // Seconds of one breath of the pulse.
+    static constexpr float kPulsePeriod = 1.2f;
     engine::Image* border = nullptr;
     engine::Image* background = nullptr;
     engine::TextLabel* number = nullptr;
@@ -43,6 +47,12 @@ public:
     void RemoveNumber();
     void Clean();
     void MarkAsWrong();
+    // Points the way on after a wrong answer: the face breathes gently from its own colour to
+    // pulseFace and back, from the start of a breath, until the box is selected, deselected or
+    // emptied.
+    void StartPulse();
+    void StopPulse();
+    bool IsPulsing() const { return pulsing; }
 
     void OnPointerClick(const engine::PointerEventData& data) override;
     void OnPointerEnter(const engine::PointerEventData&) override {}
@@ -50,7 +60,12 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     void ShowValue();
+
+    bool pulsing = false;
+    float pulseTime = 0;
+    engine::Color restingFace;
 };

@@ -50,6 +50,16 @@ OptionsManager::Fraccion OptionsManager::CorrectFraction() const
     return {right.numValue, right.denValue};
 }
 
+OptionsManager::Fraccion OptionsManager::SelectedFraction() const
+{
+    for (const Option* option : options) {
+        if (option->selected) {
+            return {option->fraction->numValue, option->fraction->denValue};
+        }
+    }
+    return {0, 0};
+}
+
 bool OptionsManager::CanShow(Fraccion fraction) const
 {
     if (!FitsAButton(fraction[0]) || !FitsAButton(fraction[1])) {

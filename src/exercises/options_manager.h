@@ -33,6 +33,8 @@ public:
     void SetOptionIndex();
     int OptionCount() const { return static_cast<int>(options.size()); }
     Fraccion CorrectFraction() const;
+    // The fraction of the option chosen in this exercise, or 0/0 before a choice.
+    Fraccion SelectedFraction() const;
     // Whether the fraction may join the options filled since the right one: both parts fit a
     // button (1 to 999) and no filled option has its value.
     bool CanShow(Fraccion fraction) const;

@@ -1,5 +1,6 @@
 #include "menus/activity_highlight_button.h"
 
+#include "engine/frame_demand.h"
 #include "engine/time.h"
 #include "menus/activity_variant_button_setting_so.h"
 #include "menus/ping_pong.h"
@@ -54,6 +55,7 @@ void ActivityHighlightButton::Update()
     if (!bPingPongActive) {
         return;
     }
+    engine::FrameDemand::NextFrame();
     const ActivityVariantButtonSettingSO& settings = *activityVariantButtonSettingSO;
     selectedCanvasGroup->alpha +=
         PingPong::Step(selectedCanvasGroup->alpha, bBrightening, settings.minimunPingPongAlpha,

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+class AnimCanvasGroupPlayer;
 struct ActivitySO;
 class ActivityToggleButton;
 class ActivityVariantButton;
@@ -28,6 +29,10 @@ public:
     engine::TextLabel* maxScoreVar1 = nullptr;
     engine::TextLabel* maxScoreVar2 = nullptr;
     engine::Image* marcoImage = nullptr;
+    // Where the start emblem lands when this card is started.
+    engine::RectTransform* emblemTarget = nullptr;
+    // Lights and dims the whole card (its targetCG is the card's fade group).
+    AnimCanvasGroupPlayer* activityCanvasGroupPlayer = nullptr;
     const CenterAnimationVariantButtonSettingsSO* animSettingsSO = nullptr;
 
     // Variant buttons and best scores shown, toggle hidden; and the other way round.

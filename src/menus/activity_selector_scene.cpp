@@ -3,6 +3,7 @@
 #include "engine/draw_layer.h"
 #include "engine/fade_group.h"
 #include "engine/image.h"
+#include "engine/particle_system.h"
 #include "engine/scroll_rect_ex.h"
 #include "engine/styled_text_label.h"
 #include "engine/vertical_layout_group.h"
@@ -12,7 +13,9 @@
 #include "menus/activity_selector_manager.h"
 #include "menus/activity_toggle_button.h"
 #include "menus/activity_variant_button.h"
+#include "menus/selector_culling.h"
 #include "menus/start_button_ui.h"
+#include "presentation/anim_canvas_group_player.h"
 #include "presentation/ui_builder.h"
 
 using engine::Color;
@@ -25,6 +28,8 @@ constexpr const char* kArt = "Art/Selector/";
 // Shared with the activity scene, so the two screens read as one game.
 constexpr const char* kBackButtonArt = "Art/ActivityScene/back_button.svg";
 constexpr const char* kStarArt = "Art/ActivityScene/score_icon.svg";
+// The match's sparks: little stars like the start emblem's.
+constexpr const char* kSparkArt = "Art/Versus/spark.svg";
 constexpr const char* kBlobArt[] = {"Art/ActivityScene/decor_blob_1.svg",
                                     "Art/ActivityScene/decor_blob_2.svg",
                                     "Art/ActivityScene/decor_blob_3.svg"};
@@ -44,6 +49,10 @@ constexpr float kCardPressedScale = 0.97f;
 constexpr float kVariantOffset = 235;
 constexpr float kVariantTop = 130;
 constexpr float kScoreTop = 318;
+// A card switched off still shows faintly what it is.
+constexpr float kCardOffAlpha = 0.1f;
+// The emblem lands on the chosen variant button as it reaches the card's centre.
+constexpr float kEmblemTargetTop = kVariantTop + 90;
 
 std::string Art(const char* file)
 {
@@ -62,12 +71,23 @@ public:
     {
         BuildBackground();
         manager = Root(scene, "ActivitySelectorManager")->AddComponent<ActivitySelectorManager>();
+        manager->gameSettingsSO = &tuning.gameSettings;
         manager->gameStatusSO = &status;
+        manager->turnOffSelectorAnim = tuning.FindAnimation("CardTurnOff");
+        manager->turnOnActivitySelectorAnim = tuning.FindAnimation("CardTurnOn");
+        manager->emblemMoveAudio = tuning.FindAudioEffect("EmblemMove");
+        manager->emblemBurstAudio = tuning.FindAudioEffect("EmblemBurst");
+        // Slow start, slow finish: the list, the emblem and its growth glide rather than jerk.
+        manager->selectorMoveCurve = engine::AnimationCurve::EaseInOut();
+        manager->moveAnimCurve = engine::AnimationCurve::EaseInOut();
+        manager->scaleAnimCurve = engine::AnimationCurve::EaseInOut();
         manager->selectedColor = kSelectedFrame;
         manager->unselectedColor = kUnselectedFrame;
         BuildTopBar();
         BuildList();
         BuildLowerBar();
+        BuildEmblemBurst();
+        BuildIntroParticles();
         BuildInputBlocker();
     }
 
@@ -107,6 +127,7 @@ private:
     void BuildList()
     {
         GameObject* viewport = Box(Root(scene, "List"), "verticalScrollRect", kViewport);
+        SelectorCulling::AddMarkers(viewport->Parent(), kViewport, kCardHeight);
         engine::ScrollRectEx* scroll = engine::ScrollRectEx::Build(*viewport, 0);
         manager->verticalScrollRect = scroll;
         GameObject* container = scroll->content.Get();
@@ -128,8 +149,13 @@ private:
         GameObject* card = Box(container, ActivityKindName(activity.activity_type),
                                {(kViewport.width - kCardWidth) / 2, 0, kCardWidth, kCardHeight});
         Sprite(card, Art("card_face.svg"));
+        SelectorCulling::Cull(card);
         auto* item = card->AddComponent<ActivityInMenu>();
         item->activitySO = &activity;
+        item->activityCanvasGroupPlayer = CardLight(card);
+        GameObject* target = card->AddChild("emblemTarget");
+        target->Transform().Place({0.5f, 0}, {0, kEmblemTargetTop}, {0, 0});
+        item->emblemTarget = &target->Transform();
         item->animSettingsSO = &tuning.centerAnimationVariantButtonSettings;
         GameObject* frame = card->AddChild("marcoImage");
         frame->Transform().Stretch();
@@ -148,6 +174,18 @@ private:
         item->toggleButton = ToggleButton(card, item);
         Button(
             card, [item] { item->B_SelectAnyVariant(); }, kCardPressedScale);
+    }
+
+    // Lit at alpha 1, off at kCardOffAlpha: the curves run from lit (0) to off (1).
+    static AnimCanvasGroupPlayer* CardLight(GameObject* card)
+    {
+        auto* player = card->AddComponent<AnimCanvasGroupPlayer>();
+        player->targetCG = card->AddComponent<engine::FadeGroup>();
+        // A dimmed card is copied whole rather than every picture and letter of it faded.
+        player->targetCG->flattenWhileFaded = true;
+        player->startAlpha = 1;
+        player->endAlpha = kCardOffAlpha;
+        return player;
     }
 
     // The layer a button shows while chosen: hidden, and drawn only once it is shown.
@@ -214,6 +252,10 @@ private:
     void BuildLowerBar()
     {
         GameObject* hud = Root(scene, "hudInferior");
+        auto* fade = hud->AddComponent<AnimCanvasGroupPlayer>();
+        fade->targetCG = hud->AddComponent<engine::FadeGroup>();
+        fade->animSO = tuning.FindAnimation("FadeIn");
+        manager->hudInferiorAnimPlayer = fade;
         // Deeper than the canvas, so only its rounded top shows.
         Shape(Box(hud, "bar", {0, kLowerBarTop, 1080, 420}), engine::ImageShape::RoundedRectangle,
               Color::FromRgb(0xFFFFFF, 0.92f), 60);
@@ -225,11 +267,60 @@ private:
         GameObject* text = Box(start, "startText", {210, 12, 440, 170});
         ui->startButtonStartTextCG = text->AddComponent<engine::FadeGroup>();
         StyledWords(text, "Start", 84, kWhite, kGreenLip, 5);
-        ui->startEmblemGO = Box(start, "startEmblemGO", {40, 22, 160, 160});
-        ui->startEmblem = Sprite(ui->startEmblemGO, Art("start_emblem.svg"));
+        // Pivot and anchor at its centre, so it grows about its centre and lands centred.
+        GameObject* emblem = start->AddChild("startEmblem");
+        emblem->Transform().Place({0, 0}, {40, 22}, {160, 160});
+        emblem->Transform().pivot = {0.5f, 0.5f};
+        emblem->Transform().anchoredPosition = {120, 102};
+        ui->startEmblemGO = emblem;
+        ui->startEmblem = Sprite(emblem, Art("start_emblem.svg"));
         ActivitySelectorManager* controller = manager;
         Button(start, [controller] { controller->B_StartPressed(); });
         manager->startButtonUI = ui;
+    }
+
+    // Over the lower bar and the list, so the sparkles are never hidden behind a card.
+    void BuildEmblemBurst()
+    {
+        GameObject* object = Root(scene, "emblemBurstParticles");
+        object->Transform().Place({0, 0}, {0, 0}, {0, 0});
+        auto* burst = object->AddComponent<engine::ParticleSystem>();
+        burst->raycastTarget = false;
+        burst->maxParticles = 48;
+        burst->burstCount = 48;
+        burst->startLifetime = {0.7f, 1.1f};
+        burst->startSpeed = {700, 1500};
+        burst->drag = 3.5f;
+        burst->gravity = 500;
+        burst->startSize = {34, 60};
+        burst->endSize = 0.3f;
+        burst->sprite = kSparkArt;
+        manager->emblemBurstParticles = burst;
+    }
+
+    // A fountain of stars from the top of the lower bar, falling back as the bar fades in.
+    void BuildIntroParticles()
+    {
+        GameObject* object = Root(scene, "introParticlesGO");
+        object->Transform().Place({0, 0}, {kViewport.width / 2, kLowerBarTop + 40}, {0, 0});
+        auto* fountain = object->AddComponent<engine::ParticleSystem>();
+        fountain->raycastTarget = false;
+        fountain->playOnEnable = true;
+        fountain->maxParticles = 90;
+        fountain->burstCount = 30;
+        fountain->rateOverTime = 60;
+        fountain->duration = 0.8f;
+        fountain->emitBox = {800, 20};
+        fountain->emitAngle = -90;
+        fountain->spread = 40;
+        fountain->startLifetime = {1.2f, 1.8f};
+        fountain->startSpeed = {900, 1500};
+        fountain->gravity = 1300;
+        fountain->startSize = {22, 40};
+        fountain->endSize = 0.5f;
+        fountain->sprite = kSparkArt;
+        object->SetActive(false);
+        manager->introParticlesGO = object;
     }
 
     void BuildInputBlocker()
@@ -256,7 +347,7 @@ void ActivitySelectorScene::Build(engine::Scene& scene) const
 std::vector<std::string> ActivitySelectorScene::RequiredAssets()
 {
     std::vector<std::string> assets = {UiBuilder::kRegular, UiBuilder::kBold, kBackButtonArt,
-                                       kStarArt};
+                                       kStarArt, kSparkArt};
     assets.insert(assets.end(), std::begin(kBlobArt), std::end(kBlobArt));
     for (const char* file :
          {"card_face.svg", "card_frame.svg", "variant_button.svg", "variant_highlight.svg",

@@ -6,10 +6,12 @@
 #include "engine/platform_services.h"
 #include "exercises/game_status.h"
 #include "localization/language_panel_controller.h"
+#include "menus/progress_page.h"
 #include "menus/settings_menu_controller.h"
 #include "presentation/audio_manager.h"
 #include "presentation/curtains_manager.h"
 #include "services/analytics_manager.h"
+#include "services/overlay_panels.h"
 
 void MenuController::Start()
 {
@@ -27,7 +29,13 @@ void MenuController::Update()
 
 void MenuController::Back()
 {
-    if (languagePanelController && languagePanelController->bLanguagePanelOpen) {
+    if (OverlayPanels::CloseTopmost()) {
+        return;
+    }
+    if (progressPage && progressPage->IsOpen()) {
+        progressPage->B_CloseProgress();
+    }
+    else if (languagePanelController && languagePanelController->bLanguagePanelOpen) {
         languagePanelController->B_CloseLanguagePanel();
     }
     else if (settingsMenuController && settingsMenuController->AreCreditsPanelOpen()) {

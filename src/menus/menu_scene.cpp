@@ -3,6 +3,7 @@
 #include "engine/draw_layer.h"
 #include "engine/fade_group.h"
 #include "engine/image.h"
+#include "engine/scroll_rect_ex.h"
 #include "exercises/game_tuning.h"
 #include "localization/language_button.h"
 #include "localization/language_list_so.h"
@@ -10,9 +11,13 @@
 #include "localization/localization_manager.h"
 #include "menus/app_version_ui.h"
 #include "menus/menu_controller.h"
+#include "menus/progress_page.h"
 #include "menus/settings_menu_controller.h"
+#include "presentation/shine_effect.h"
 #include "presentation/ui_builder.h"
+#include "services/grown_up_gate.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -111,6 +116,7 @@ public:
         BuildSettingsPanel();
         BuildCreditsPanel();
         BuildLanguagePanel();
+        BuildProgressPage();
         BuildBottomButtons(root);
     }
 
@@ -137,7 +143,13 @@ private:
     void BuildTitle()
     {
         GameObject* root = Root(scene, "Title");
-        Sprite(Box(root, "logo", {315, 150, 450, 450}), Art("logo.svg"))->raycastTarget = false;
+        engine::Image* logo = Sprite(Box(root, "logo", {315, 150, 450, 450}), Art("logo.svg"));
+        logo->raycastTarget = false;
+        // A glint runs over the emblem now and then, so the still menu feels alive.
+        logo->material = std::make_shared<engine::Material>();
+        auto* shine = logo->Owner().AddComponent<ShineEffect>();
+        shine->firstWait = 0.6f;
+        shine->waitBetweenShines = 2.5f;
         StyledWords(Box(root, "titleText", {40, 610, 1000, 170}), "Fraction Sprint", 120, kWhite,
                     kBlue, 9);
     }
@@ -185,29 +197,29 @@ private:
     void BuildBottomButtons(GameObject* root)
     {
         SettingsMenuController* settings = menu->settingsMenuController;
-        GameObject* gear = Box(root, "settingsButton", {225, 1450, 200, 200});
+        GameObject* gear = Box(root, "settingsButton", {100, 1450, 200, 200});
         Sprite(gear, Art("settings_button.svg"));
         Button(gear, [settings] { settings->B_OpenSettings(); });
-        Words(Box(root, "settingsCaption", {125, 1655, 400, 80}), "Settings", kBold, 48, kInk);
+        Words(Box(root, "settingsCaption", {30, 1655, 340, 80}), "Settings", kBold, 48, kInk);
 
         LanguagePanelController* panel = menu->languagePanelController;
-        GameObject* flag = Box(root, "languageButton", {610, 1460, 260, 187});
+        GameObject* flag = Box(root, "languageButton", {410, 1460, 260, 187});
         panel->currentFlagImage = Sprite(flag, MenuScene::FlagOf(LocalizationManager::Language()));
         Button(flag, [panel] { panel->B_OpenLanguagePanel(); });
-        Words(Box(root, "languageCaption", {540, 1655, 400, 80}), "Languages", kBold, 48, kInk);
+        Words(Box(root, "languageCaption", {370, 1655, 340, 80}), "Languages", kBold, 48, kInk);
+
+        GameObject* progress = Box(root, "progressButton", {780, 1450, 200, 200});
+        Sprite(progress, Art("progress_button.svg"));
+        Button(progress, GrownUpGate::Behind(menu->progressPage, &ProgressPage::B_OpenProgress));
+        Words(Box(root, "progressCaption", {710, 1655, 340, 80}), "Progress", kBold, 48, kInk);
     }
 
     // A full-screen panel over the menu: hidden and letting taps through until its "FadeIn".
     GameObject* Panel(const char* name, Rect card, const char* title, engine::FadeGroup** group)
     {
         GameObject* root = Root(scene, name);
-        *group = root->AddComponent<engine::FadeGroup>();
-        (*group)->alpha = 0;
-        (*group)->blocksRaycasts = false;
-        (*group)->interactable = false;
-        Shape(Box(root, "dim", {0, 0, 1080, 1920}), engine::ImageShape::Rectangle, kDim);
-        GameObject* cardObject = Box(root, "card", card);
-        Shape(cardObject, engine::ImageShape::RoundedRectangle, kWhite, 60);
+        *group = HiddenGroup(root);
+        GameObject* cardObject = DimmedCard(root, card, kDim);
         StyledWords(Box(cardObject, "title", {40, 30, card.width - 80, 120}), title, 80, kWhite,
                     kBlue, 6);
         return root;
@@ -277,9 +289,9 @@ private:
     void PanelButtons(GameObject* root, SettingsMenuController* settings)
     {
         CaptionButton(root, "reviewButton", {100, 1200, 430, 160}, "Rate the game", kBlue,
-                      [settings] { settings->B_Review(); });
+                      GrownUpGate::Behind(settings, &SettingsMenuController::B_Review));
         CaptionButton(root, "moreGamesButton", {550, 1200, 430, 160}, "More games", kBlue,
-                      [settings] { settings->B_MoreGames(); });
+                      GrownUpGate::Behind(settings, &SettingsMenuController::B_MoreGames));
         CaptionButton(root, "creditsButton", {100, 1385, 430, 160}, "Credits", kBlue,
                       [settings] { settings->B_OpenCredits(); });
         CaptionButton(root, "settingsBackButton", {550, 1385, 430, 160}, "Back", kGreen,
@@ -347,6 +359,49 @@ private:
         panel->m_animator = PanelAnimator(root, group, 0.3f, 0.25f);
     }
 
+    // The grown-ups' page: an opaque sheet over the whole menu with the scrolling cards, the
+    // export and its result, and a way back.
+    void BuildProgressPage()
+    {
+        GameObject* root = Root(scene, "progressPage");
+        engine::FadeGroup* group = HiddenGroup(root);
+        auto* page = root->AddComponent<ProgressPage>();
+        menu->progressPage = page;
+        page->activities = &tuning.activities;
+        Shape(Box(root, "sheet", {0, 0, 1080, 1920}), engine::ImageShape::Rectangle,
+              Color::FromRgb(0xF7F9FC));
+        StyledWords(Box(root, "title", {40, 50, 1000, 130}), "Progress", 88, kWhite, kBlue, 6);
+        GameObject* viewport = Box(root, "viewport", {0, 200, 1080, 1360});
+        page->scroll = engine::ScrollRectEx::Build(*viewport, 0);
+        page->emptyTextGO = Box(root, "emptyText", {90, 700, 900, 300});
+        Words(page->emptyTextGO,
+              "No finished activities yet. Each one played to the end shows up here.", kRegular, 52,
+              kSoftInk)
+            ->wrap = true;
+        CaptionButton(root, "exportButton", {60, 1590, 470, 150}, "Export as CSV", kBlue,
+                      [page] { page->B_Export(); });
+        CaptionButton(root, "progressBackButton", {550, 1590, 470, 150}, "Back", kGreen,
+                      [page] { page->B_CloseProgress(); });
+        BuildExportResult(root, page);
+        page->m_animator = PanelAnimator(root, group, 0.3f, 0.25f);
+    }
+
+    void BuildExportResult(GameObject* root, ProgressPage* page)
+    {
+        page->exportSavedGO = Box(root, "exportSaved", {40, 1755, 1000, 160});
+        Words(Box(page->exportSavedGO, "caption", {0, 0, 1000, 50}), "Saved to:", kRegular, 38,
+              kInk);
+        page->exportPathText = Label(Box(page->exportSavedGO, "exportPath", {0, 50, 1000, 105}), "",
+                                     kRegular, 32, kSoftInk);
+        page->exportPathText->wrap = true;
+        page->exportSavedGO->SetActive(false);
+        page->exportFailedGO = Box(root, "exportFailed", {40, 1755, 1000, 120});
+        Words(page->exportFailedGO, "The file could not be written.", kRegular, 44,
+              Color::FromRgb(0xC22D55))
+            ->wrap = true;
+        page->exportFailedGO->SetActive(false);
+    }
+
     // One language of the panel: its flag over its name; a tap chooses it through the panel.
     void LanguageEntry(GameObject* root, const LanguageSO& language, Rect rect,
                        LanguagePanelController* panel)
@@ -390,9 +445,10 @@ std::string MenuScene::FlagOf(const std::string& code)
 std::vector<std::string> MenuScene::RequiredAssets()
 {
     std::vector<std::string> assets = {UiBuilder::kRegular, UiBuilder::kBold, kChineseFont};
-    for (const char* file : {"logo.svg", "one_player.svg", "two_players.svg", "settings_button.svg",
-                             "music_on.svg", "music_off.svg", "effects_on.svg", "effects_off.svg",
-                             "check_box.svg", "check_mark.svg"}) {
+    for (const char* file :
+         {"logo.svg", "one_player.svg", "two_players.svg", "settings_button.svg",
+          "progress_button.svg", "music_on.svg", "music_off.svg", "effects_on.svg",
+          "effects_off.svg", "check_box.svg", "check_mark.svg"}) {
         assets.push_back(Art(file));
     }
     for (const Endonym& endonym : kEndonyms) {

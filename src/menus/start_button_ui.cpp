@@ -1,5 +1,6 @@
 #include "menus/start_button_ui.h"
 
+#include "engine/frame_demand.h"
 #include "engine/time.h"
 #include "menus/ping_pong.h"
 
@@ -13,6 +14,7 @@ void StartButtonUI::Update()
     if (!bPingPongActive) {
         return;
     }
+    engine::FrameDemand::NextFrame();
     const float change = PingPong::Step(startButtonStartTextCG->alpha, bBrightening, minimunAlpha,
                                         flickerSpeed, engine::Time::DeltaTime());
     startButtonStartTextCG->alpha += change;

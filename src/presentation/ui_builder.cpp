@@ -157,6 +157,23 @@ GameObject* UiBuilder::TextButton(GameObject* parent, const char* name, Rect rec
     return object;
 }
 
+engine::FadeGroup* UiBuilder::HiddenGroup(GameObject* object)
+{
+    auto* group = object->AddComponent<engine::FadeGroup>();
+    group->alpha = 0;
+    group->blocksRaycasts = false;
+    group->interactable = false;
+    return group;
+}
+
+GameObject* UiBuilder::DimmedCard(GameObject* root, engine::Rect card, engine::Color dim)
+{
+    Shape(Box(root, "dim", {0, 0, 1080, 1920}), engine::ImageShape::Rectangle, dim);
+    GameObject* cardObject = Box(root, "card", card);
+    Shape(cardObject, engine::ImageShape::RoundedRectangle, kWhite, 60);
+    return cardObject;
+}
+
 engine::Animator* UiBuilder::PanelAnimator(GameObject* root, engine::FadeGroup* group,
                                            float inSeconds, float outSeconds)
 {

@@ -72,6 +72,11 @@ public:
                                    const char* english, engine::Color face,
                                    std::function<void()> onClick) const;
 
+    // A panel's fade group: hidden and letting taps through until its PanelAnimator's "FadeIn".
+    static engine::FadeGroup* HiddenGroup(engine::GameObject* object);
+    // The screen dimmed with `dim` under a panel's white card at `card`; returns the card.
+    static engine::GameObject* DimmedCard(engine::GameObject* root, engine::Rect card,
+                                          engine::Color dim);
     // The states "FadeIn" and "FadeOut" of a panel: the group fades, and takes taps only while
     // shown.
     static engine::Animator* PanelAnimator(engine::GameObject* root, engine::FadeGroup* group,

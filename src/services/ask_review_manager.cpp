@@ -44,6 +44,7 @@ void AskReviewManager::GoToReviewPage()
 
 void AskReviewManager::OpenAskForReviewPanel()
 {
+    open = true;
     AudioManager::PlayEffect(onShowEffect);
     if (m_animator) {
         m_animator->Play("FadeIn");
@@ -52,6 +53,7 @@ void AskReviewManager::OpenAskForReviewPanel()
 
 void AskReviewManager::CloseAskForReviewPanel()
 {
+    open = false;
     AudioManager::PlayEffect(onHideEffect);
     if (m_animator) {
         m_animator->Play("FadeOut");

@@ -23,6 +23,7 @@ public:
     void GoToReviewPage();
     void OpenAskForReviewPanel();
     void CloseAskForReviewPanel();
+    bool IsOpen() const { return open; }
 
     void B_YesToReview();
     void B_AskLater();
@@ -31,4 +32,7 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    bool open = false;
 };

@@ -4,7 +4,6 @@
 #include "exercises/game_settings_so.h"
 #include "versus/activity_player_counter_fill_1vs1.h"
 #include "versus/match_controller.h"
-#include "versus/particle_burst.h"
 
 #include <cstddef>
 

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/particle_system.h"
 
 #include <cstdint>
 #include <vector>
 
 class ActivityPlayerCounterFill1vs1;
-class ParticleBurst;
 
 class ActivityPlayerCounter1vs1 : public engine::Component {
 public:
@@ -19,7 +19,7 @@ public:
     // Fill from the last mark in use towards the first.
     bool fillReverse = false;
     int32_t totalExerciseToWin = 0;
-    ParticleBurst* newPointParticles = nullptr;
+    engine::ParticleSystem* newPointParticles = nullptr;
 
     // Fills the first newTotalPoints marks in use; with particles, a burst on the last of them.
     void UpdateCounterUI(int newTotalPoints, bool showNewScoreParticles);

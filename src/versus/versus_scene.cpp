@@ -4,6 +4,7 @@
 #include "engine/animator.h"
 #include "engine/fade_group.h"
 #include "engine/image.h"
+#include "engine/particle_system.h"
 #include "exercises/exercise_widgets.h"
 #include "exercises/fraccion_modelo.h"
 #include "exercises/game_status.h"
@@ -19,7 +20,6 @@
 #include "versus/activity_representa_1vs1.h"
 #include "versus/end_of_activity_display_1vs1.h"
 #include "versus/key_1vs1.h"
-#include "versus/particle_burst.h"
 #include "versus/player.h"
 
 #include <algorithm>
@@ -165,20 +165,23 @@ private:
         player.playerScoreCounter1vs1 = counter;
     }
 
-    // A ring of sparks around a point of zero size, so placing its pivot places its centre.
-    ParticleBurst* Sparks(GameObject* parent)
+    // A ring of sparks around a point of zero size, so placing its pivot places its centre: quick
+    // out and slowing down, shrinking and fading, some reaching less far than others.
+    engine::ParticleSystem* Sparks(GameObject* parent)
     {
         GameObject* object = parent->AddChild("newPointParticles");
         object->Transform().Place({0, 0}, {0, 0}, {0, 0});
-        auto* burst = object->AddComponent<ParticleBurst>();
-        burst->group = object->AddComponent<engine::FadeGroup>();
-        burst->group->blocksRaycasts = false;
-        for (int i = 0; i < kSparks; ++i) {
-            GameObject* spark = object->AddChild("spark" + std::to_string(i));
-            spark->Transform().Place({0.5f, 0.5f}, {0, 0}, {28, 28});
-            Sprite(spark, Art("spark.svg"))->raycastTarget = false;
-            burst->particles.push_back(&spark->Transform());
-        }
+        auto* burst = object->AddComponent<engine::ParticleSystem>();
+        burst->raycastTarget = false;
+        burst->maxParticles = kSparks;
+        burst->burstCount = kSparks;
+        burst->evenSpread = true;
+        burst->startLifetime = {0.6f, 0.6f};
+        burst->startSpeed = {260, 370};
+        burst->drag = 5;
+        burst->startSize = {28, 28};
+        burst->endSize = 0.4f;
+        burst->sprite = Art("spark.svg");
         return burst;
     }
 
@@ -317,10 +320,7 @@ private:
     void BuildEndDisplay()
     {
         GameObject* root = Root(scene, "endOfActivity");
-        auto* group = root->AddComponent<engine::FadeGroup>();
-        group->alpha = 0;
-        group->blocksRaycasts = false;
-        group->interactable = false;
+        engine::FadeGroup* group = HiddenGroup(root);
         auto* display = root->AddComponent<EndOfActivityDisplay1vs1>();
         Shape(Box(root, "dim", {0, 0, 1080, 1920}), engine::ImageShape::Rectangle,
               Color::FromRgb(0x2B2D42, 0.55f));

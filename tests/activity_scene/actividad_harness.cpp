@@ -112,6 +112,17 @@ void ActividadHarness::Tap(const std::string& path)
     Frames(1);
 }
 
+void ActividadHarness::Hold(const std::string& path, double seconds)
+{
+    engine::GameObject* object = engine->Find(path);
+    ASSERT_NE(object, nullptr) << path;
+    const engine::Vector2 centre = object->Transform().WorldRect().Center();
+    engine::Input::QueuePointer(engine::PointerAction::Down, centre);
+    Frames(static_cast<int>(seconds / kDt + 0.5));
+    engine::Input::QueuePointer(engine::PointerAction::Up, centre);
+    Frames(1);
+}
+
 void ActividadHarness::Key(engine::KeyCode key)
 {
     engine::Input::BeginFrame();

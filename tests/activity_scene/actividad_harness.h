@@ -58,6 +58,8 @@ public:
     void RunUntil(double seconds);
     // Pointer down on the object's centre this frame, up on the next.
     void Tap(const std::string& path);
+    // Pointer down on the object's centre, held there for `seconds` of frames, then up.
+    void Hold(const std::string& path, double seconds);
     // Taps the digits of a number on the keypad.
     void TypeNumber(int number);
     // Selects each box, erases it and types the number, without checking the answer.

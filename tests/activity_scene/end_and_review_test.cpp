@@ -69,6 +69,12 @@ protected:
         game.Tap(std::string("AskReviewManager/card/") + button);
         game.Frames(60);
     }
+    // The store is behind the grown-ups' gate: "Rate it" opens it, and holding passes it.
+    void PassTheGate()
+    {
+        game.Hold("grownUpGate/card/holdButton", 2.1);
+        game.Frames(60);
+    }
     int Count(const std::string& effect) const
     {
         const std::vector<std::string> played = game.EffectsPlayed();
@@ -144,6 +150,11 @@ TEST_F(EndAndReviewTest, EachAnswerClosesThePanelAndOnlyLaterLeavesTheQuestionOp
         game.Frames(60);
         ASSERT_EQ(PanelAlpha(), 1.0f);
         Answer(c.button);
+        if (c.opensStore) {
+            EXPECT_TRUE(platform.OpenedUrls().empty()) << "not before a grown-up passed the gate";
+            EXPECT_EQ(PanelAlpha(), 1.0f);
+            PassTheGate();
+        }
         EXPECT_EQ(PanelAlpha(), 0.0f);
         EXPECT_EQ(DataManager::CanBeAskedForReview(), c.asksAgain);
         EXPECT_EQ(platform.OpenedUrls(),
@@ -157,7 +168,8 @@ TEST_F(EndAndReviewTest, EachAnswerClosesThePanelAndOnlyLaterLeavesTheQuestionOp
             Answer("buttonLater");
         }
     }
-    EXPECT_EQ(Count("panel_close"), 4);
+    // Four closes of the prompt and one of the gate.
+    EXPECT_EQ(Count("panel_close"), 5);
 }
 
 TEST_F(EndAndReviewTest, AnOrdinaryEndPlaysOnlyItsFadeInAndAfterNeverTheCountdownStops)

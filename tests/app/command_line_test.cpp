@@ -112,8 +112,9 @@ TEST(CommandLineTest, GoodValuesAndSwitchesAreKept)
 {
     const CommandLine options = Parsed({"--headless", "--verbose", "--variant", "1", "--lang", "cs",
                                         "--seed", "7", "--window", "540x960", "--seconds", "2.5",
-                                        "--log", "build/run.log", "--multiplayer"});
+                                        "--log", "build/run.log", "--multiplayer", "--fullscreen"});
     EXPECT_TRUE(options.headless);
+    EXPECT_TRUE(options.fullscreen);
     EXPECT_TRUE(options.multiplayer);
     EXPECT_TRUE(options.verbose);
     EXPECT_EQ(options.variant, 1);
@@ -126,7 +127,8 @@ TEST(CommandLineTest, GoodValuesAndSwitchesAreKept)
     EXPECT_FALSE(options.showHelp || options.showVersion);
 
     const CommandLine defaults = Parsed({});
-    EXPECT_FALSE(defaults.headless || defaults.verbose || defaults.multiplayer);
+    EXPECT_FALSE(defaults.headless || defaults.verbose || defaults.multiplayer ||
+                 defaults.fullscreen);
     EXPECT_EQ(defaults.scene, "QuickLoad");
     EXPECT_EQ(defaults.language, "");
     EXPECT_EQ(defaults.variant, 0);

@@ -66,7 +66,10 @@ TEST(ScriptCommandTest, EveryFormTheHelpShowsParses)
         std::string line = at + " 1 " + verb;
         for (std::string word; words >> word;) {
             const bool literal = std::islower(static_cast<unsigned char>(word[0])) != 0;
-            line += literal ? " " + word : word == "NAME" ? " return" : " 1";
+            // Of alternatives such as hide|show, the first.
+            line += literal          ? " " + word.substr(0, word.find('|'))
+                    : word == "NAME" ? " return"
+                                     : " 1";
         }
         auto parsed = ScriptCommand::Parse(line, 1);
         EXPECT_TRUE(std::holds_alternative<ScriptCommand>(parsed)) << form;
@@ -86,10 +89,12 @@ TEST(ScriptCommandTest, AMistakeNamesTheLineAndWhatWouldHaveBeenTaken)
                                 "backspace, escape, up, down, left, right)"},
              {"at 1 press 4", "script line 1: unknown command 'press' (commands: tap, down, up, "
                               "drag, touch down, touch move, touch up, tapobj, key, keydown, "
-                              "keyup, screenshot, dump, quit)"},
+                              "keyup, screenshot, dump, window, quit)"},
+             {"at 1 window close", "script line 1: 'window' takes hide or show, got 'close'"},
              {"at 1 touch 2 10 10", "script line 1: unknown command 'touch' (commands: tap, "
                                     "down, up, drag, touch down, touch move, touch up, tapobj, "
-                                    "key, keydown, keyup, screenshot, dump, quit)"},
+                                    "key, keydown, keyup, screenshot, dump, window, "
+                                    "quit)"},
              {"at 1 touch up 2 10", "script line 1: 'touch up' takes 3 argument(s), got 2"},
              {"at 1 touch down 0 10 10",
               "script line 1: the finger '0' is not a whole number from 1 to 10"},

@@ -43,7 +43,7 @@ TEST(ScriptPlayerTest, TouchesAreEachTheirOwnFingerAndStayDownUntilLifted)
                               "at 1 touch up 1 12 22\n");
     auto player = ScriptPlayer::FromStream(script);
     const ScriptPlayer::Hooks hooks{[](const std::string&) { return true; },
-                                    [](const std::string&) { return true; }};
+                                    [](const std::string&) { return true; }, [](bool) {}};
     const auto run = [&](double time) {
         EXPECT_EQ(player->RunDue(time, engine, hooks), ScriptPlayer::Status::Running);
         return TakeQueue();
@@ -106,6 +106,30 @@ TEST_F(ScriptPlayerTapObjTest, AnItemScrolledOutOfItsListIsAScriptErrorAndNoTap)
                                        "into view first");
         EXPECT_TRUE(engine::Input::PointerQueue().empty()) << item;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The desktop's hide and show reach the game in the order and at the times the script gives.
+TEST(ScriptPlayerTest, WindowCommandsHideAndShowTheWindowInTurn)
+{
+    engine::Engine engine;
+    std::istringstream script("at 1 window hide\nat 3 window show\n");
+    auto player = ScriptPlayer::FromStream(script);
+    std::vector<bool> hidden;
+    const ScriptPlayer::Hooks hooks{[](const std::string&) { return true; },
+                                    [](const std::string&) { return true; },
+                                    [&hidden](bool hide) { hidden.push_back(hide); }};
+    for (double time : {0.5, 1.0, 2.0, 3.0}) {
+        EXPECT_EQ(player->RunDue(time, engine, hooks), ScriptPlayer::Status::Running);
+        if (time == 2.0) {
+            EXPECT_EQ(hidden, std::vector<bool>{true});
+        }
+    }
+    EXPECT_EQ(hidden, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(player->Finished());
 }
 
 } // namespace

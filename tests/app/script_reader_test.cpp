@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"BadLineAfterGoodOnes", "at 1 tap 5 5\nat 2 hop\n",
                    "script line 2: unknown command 'hop' (commands: tap, down, up, drag, touch "
                    "down, touch move, touch up, tapobj, "
-                   "key, keydown, keyup, screenshot, dump, quit)"},
+                   "key, keydown, keyup, screenshot, dump, window, quit)"},
         ReaderCase{"LastLineWithoutLineFeed", "at 1 tap 5 5\nat 2 quit", "(accepted)"}),
     [](const testing::TestParamInfo<ReaderCase>& info) { return info.param.name; });
 

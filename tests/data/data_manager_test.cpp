@@ -174,6 +174,7 @@ TEST_F(DataManagerTest, EveryPropertyStartsAtItsDefaultAndKeepsWhatIsSet)
         BoolProperty<DM::ReduceLightFlicker, DM::SetReduceLightFlicker>("REDUCE_LIGHT_FLICKER",
                                                                         false),
         BoolProperty<DM::ShowTutorials, DM::SetShowTutorials>("SHOW_TUTORIALS", true),
+        BoolProperty<DM::Fullscreen, DM::SetFullscreen>("FULLSCREEN", false),
         BoolProperty<DM::HasSeenSelectorIntro, DM::SetHasSeenSelectorIntro>(
             "HAS_SEEN_SELECTOR_INTRO", false),
         {"REST_LEFT_BEFORE_REVIEW", DM::RestLeftBeforeReview, DM::SetRestLeftBeforeReview, 0, 4},

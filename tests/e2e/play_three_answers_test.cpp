@@ -1,11 +1,14 @@
 #include "exercise_reader.h"
 #include "lockstep_game.h"
 
+#include "data/run_history.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -63,6 +66,11 @@ TEST(EndToEndTest, ThreeRightAnswersReadFromTheScreenAreStoredAsTheBestScore)
     }
     EXPECT_EQ(StoredInt(folder / "preferences.sqlite3", "max_scoresuma_y_restaVARIANT_0"), 60);
     ExpectActivityEvents(folder, 3);
+    // The finished run is in the grown-ups' history too, beside the preferences.
+    const std::vector<RunRecord> runs = RunHistory((folder / "history.sqlite3").string()).All();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].score, 60);
+    EXPECT_EQ(runs[0].rightAnswers, 3);
     std::filesystem::remove_all(folder);
 }
 

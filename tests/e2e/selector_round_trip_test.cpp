@@ -71,19 +71,23 @@ TEST(EndToEndTest, FromTheSelectorARunOfSimplifyingComesBackToItsCardWithItsBest
     const std::filesystem::path folder = FreshFolder("selector");
     {
         LockstepGame game(folder, {"--seed 3", "--scene ActivitySelector"});
-        const auto selector = game.Labels(0.5);
+        // A first visit: the introduction holds the screen for its first 4.75 s, and the start
+        // runs its emblem, burst and wave for up to 3.6 s before the curtains.
+        constexpr double kReady = 5;
+        constexpr double kLater = kReady - 0.5 + 3.7;
+        const auto selector = game.Labels(kReady);
         EXPECT_EQ(TextOf(selector, std::string(kSimplify) + "titleText"), "Simplify");
         EXPECT_EQ(TextOf(selector, std::string(kSimplify) + "maxScoreVar1"), "-");
-        Player child(game, 0.5);
+        Player child(game, kReady);
         child.Tap(std::string(kSimplify) + "variant1");
         child.Tap("startButtonUI");
         // The curtains, the intro, the tutorial waiting for a tap, the intro's last fades.
-        game.Send("at 4.5 tap 540 960");
-        const auto playing = game.Labels(8);
+        game.Send("at " + std::to_string(4.5 + kLater) + " tap 540 960");
+        const auto playing = game.Labels(8 + kLater);
         const int top = std::stoi(TextOf(playing, "activity_simplifica/frac/numerador"));
         const int bottom = std::stoi(TextOf(playing, "activity_simplifica/frac/denominador"));
         const int common = std::gcd(top, bottom);
-        child.time = 8;
+        child.time = 8 + kLater;
         child.Tap("numeradorUser/background");
         child.Type(top / common);
         child.Tap("denominadorUser/background");
@@ -91,9 +95,9 @@ TEST(EndToEndTest, FromTheSelectorARunOfSimplifyingComesBackToItsCardWithItsBest
         child.Tap("Keypad/buttonCheck");
         EXPECT_EQ(TextOf(game.Labels(child.time + 0.2), "TopBar/score/currentScoreText"), "10");
         // Left to time out; Menu on the end display leads back to the selector.
-        child.time = 130;
+        child.time = 130 + kLater;
         child.Tap("endOfActivityDisplay/card/buttonMenu");
-        const std::string back = game.Dump(133);
+        const std::string back = game.Dump(133 + kLater);
         EXPECT_NE(back.find("{\"scene\":\"ActivitySelector\""), std::string::npos);
         EXPECT_NE(LineOf(back, std::string(kSimplify) + "maxScoreVar1").find("\"text\":\"10\""),
                   std::string::npos);
@@ -104,7 +108,7 @@ TEST(EndToEndTest, FromTheSelectorARunOfSimplifyingComesBackToItsCardWithItsBest
                       .find("\"color\":[0.227451,0.52549,1,1]"),
                   std::string::npos)
             << "the frame of the selected card";
-        game.Send("at 134 quit");
+        game.Send("at " + std::to_string(134 + kLater) + " quit");
         EXPECT_EQ(game.Finish(), 0);
     }
     EXPECT_EQ(StoredInt(folder / "preferences.sqlite3", "max_scoresimplificaVARIANT_0"), 10);

@@ -83,6 +83,56 @@ TEST_F(LifecycleTest, ComponentAddedToAnInactiveObjectAwakesWhenFirstActivated)
     EXPECT_EQ(g_calls, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
 }
 
+// The frame keeps what is active and what has started from frame to frame: a switch made after
+// many quiet frames, deep in the tree, on the component alone or on an object woken but never
+// started, still counts at the next frame.
+TEST_F(LifecycleTest, SwitchesAfterQuietFramesStartAndStopTheRightComponents)
+{
+    Recorder* muted = nullptr;
+    engine.RegisterScene("Tree", [&muted](Scene& scene) {
+        GameObject* root = scene.CreateObject("root");
+        muted = root->AddComponent<Recorder>("muted");
+        muted->SetEnabled(false);
+        GameObject* mid = root->AddChild("mid");
+        mid->AddComponent<Recorder>("mid");
+        GameObject* leaf = mid->AddChild("leaf");
+        leaf->SetActive(false);
+        leaf->AddComponent<Recorder>("leaf");
+        scene.CreateObject("sleeper")->AddComponent<Recorder>("sleeper");
+    });
+    engine.LoadSceneNow("Tree");
+    GameObject* sleeper = engine.Find("sleeper");
+    sleeper->SetActive(false);
+    GameObject* root = engine.Find("root");
+    GameObject* mid = engine.Find("root/mid");
+    GameObject* leaf = engine.Find("root/mid/leaf");
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.RunFrame(1.0f / 60);
+    }
+    root->SetActive(false);
+    EXPECT_FALSE(mid->ActiveInHierarchy());
+    engine.RunFrame(1.0f / 60);
+    root->SetActive(true);
+    EXPECT_TRUE(mid->ActiveInHierarchy());
+    EXPECT_FALSE(leaf->ActiveInHierarchy()) << "its own switch is still off";
+    engine.RunFrame(1.0f / 60);
+    g_calls.clear();
+    leaf->SetActive(true);
+    engine.RunFrame(1.0f / 60);
+    muted->SetEnabled(true);
+    engine.RunFrame(1.0f / 60);
+    sleeper->SetActive(true);
+    mid->SetActive(false);
+    engine.RunFrame(1.0f / 60);
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{
+                  "leaf.Awake",       "leaf.OnEnable",    "leaf.Start",        "mid.Update",
+                  "leaf.Update",      "mid.LateUpdate",   "leaf.LateUpdate",   "muted.OnEnable",
+                  "muted.Start",      "muted.Update",     "mid.Update",        "leaf.Update",
+                  "muted.LateUpdate", "mid.LateUpdate",   "leaf.LateUpdate",   "sleeper.OnEnable",
+                  "mid.OnDisable",    "leaf.OnDisable",   "sleeper.Start",     "muted.Update",
+                  "sleeper.Update",   "muted.LateUpdate", "sleeper.LateUpdate"}));
+}
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameOrAfterItsDelay)
 {
     engine.RegisterScene("Tree", [](Scene& scene) {

@@ -218,3 +218,71 @@ TEST_F(PlatformEventsTest, TheWheelGoesWhereTheMouseIsOnTheCanvasInItsOwnDirecti
 }
 
 } // namespace
+
+namespace {
+
+SDL_Event WindowEvent(SDL_WindowEventID id)
+{
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = id;
+    return event;
+}
+
+SDL_Event AppEvent(Uint32 type)
+{
+    SDL_Event event{};
+    event.type = type;
+    return event;
+}
+
+// The window is away from its first hiding event to the first sign it is back; losing the focus
+// alone leaves it on screen.
+TEST_F(PlatformEventsTest, TheWindowIsHiddenFromMinimisingOrBackgroundUntilItComesBack)
+{
+    struct Case {
+        SDL_Event away;
+        SDL_Event back;
+    };
+    const Case cases[] = {
+        {WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_RESTORED)},
+        {WindowEvent(SDL_WINDOWEVENT_HIDDEN), WindowEvent(SDL_WINDOWEVENT_SHOWN)},
+        {WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_EXPOSED)},
+        {AppEvent(SDL_APP_WILLENTERBACKGROUND), AppEvent(SDL_APP_DIDENTERFOREGROUND)},
+    };
+    for (const Case& c : cases) {
+        PlatformEvents events(nullptr);
+        events.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+        EXPECT_FALSE(events.Hidden());
+        events.Handle(c.away);
+        events.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+        EXPECT_TRUE(events.Hidden()) << c.away.type << " " << int{c.away.window.event};
+        events.Handle(c.back);
+        EXPECT_FALSE(events.Hidden()) << c.back.type << " " << int{c.back.window.event};
+    }
+}
+
+// F11 and Alt+Return ask once per press, held keys do not ask again, and Alt+Return never
+// reaches the game as its Return.
+TEST_F(PlatformEventsTest, F11AndAltReturnAskForFullscreenOncePerPress)
+{
+    PlatformEvents events(nullptr);
+    EXPECT_FALSE(events.TakeFullscreenToggle());
+    events.Handle(KeyEvent(SDL_KEYDOWN, SDLK_F11));
+    events.Handle(KeyEvent(SDL_KEYDOWN, SDLK_F11, true));
+    events.Handle(KeyEvent(SDL_KEYUP, SDLK_F11));
+    EXPECT_TRUE(events.TakeFullscreenToggle());
+    EXPECT_FALSE(events.TakeFullscreenToggle());
+
+    SDL_Event altReturn = KeyEvent(SDL_KEYDOWN, SDLK_RETURN);
+    altReturn.key.keysym.mod = KMOD_LALT;
+    events.Handle(altReturn);
+    EXPECT_TRUE(events.TakeFullscreenToggle());
+    EXPECT_FALSE(Input::GetKey(KeyCode::Return));
+
+    events.Handle(KeyEvent(SDL_KEYDOWN, SDLK_RETURN));
+    EXPECT_FALSE(events.TakeFullscreenToggle());
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
+}
+
+} // namespace

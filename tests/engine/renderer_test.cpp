@@ -483,6 +483,218 @@ TEST_F(RendererTest, AMaskClipsItsSubtreeAndSkipsWhatLiesWhollyOutside)
     EXPECT_GT(renderer.TexturesCreated(), 0);
 }
 
+// A faded card: a rounded face with a red square on it, under a fade group at half alpha.
+TEST_F(RendererTest, AFlattenedFadeDrawsLikeTheFadeInOneCopyAndFollowsItsGroup)
+{
+    FadeGroup* group = nullptr;
+    Image* square = nullptr;
+    Build([&](Scene& scene) {
+        GameObject* card = scene.CreateObject("card");
+        card->Transform().Place({0, 0}, {100, 100}, {400, 300});
+        group = card->AddComponent<FadeGroup>();
+        group->alpha = 0.5f;
+        AddImage(card->AddChild("face"), {0, 0, 400, 300}, Color::FromRgb(0x3A86FF),
+                 ImageShape::RoundedRectangle);
+        square = AddImage(card->AddChild("square"), {100, 100, 100, 100}, Color::FromRgb(0xFF0000));
+    });
+    // On the face, on the square, on the face's rounded corner, outside the card.
+    const SDL_Point points[] = {{150, 150}, {250, 250}, {104, 104}, {90, 90}};
+    std::vector<SDL_Color> faded;
+    for (const SDL_Point& point : points) {
+        faded.push_back(Draw(point.x, point.y));
+    }
+    const int fadedCopies = renderer.ModulatedCopies();
+    group->flattenWhileFaded = true;
+    // Faded as one picture, the face no longer shows through the square.
+    constexpr SDL_Color kHalfRed{255, 0x7B, 0x74, 255};
+    faded[1] = kHalfRed;
+    for (std::size_t i = 0; i < std::size(points); ++i) {
+        const SDL_Color flat = Draw(points[i].x, points[i].y);
+        EXPECT_TRUE(Near(flat, faded[i]))
+            << i << ": " << Describe(flat) << " for " << Describe(faded[i]);
+    }
+    EXPECT_EQ(renderer.ModulatedCopies(), 1) << "in place of " << fadedCopies;
+
+    group->Transform().anchoredPosition = {300, 100};
+    EXPECT_TRUE(Near(Draw(450, 250), kHalfRed)) << "the square, moved with its card";
+    square->color = Color::FromRgb(0x00FF00);
+    for (int frame = 0; frame < 8; ++frame) {
+        renderer.DrawFrame(engine);
+    }
+    EXPECT_GT(target->PixelAt(450, 250).g, 100) << "a change inside shows at the next refresh";
+    group->alpha = 1;
+    EXPECT_TRUE(Near(Draw(450, 250), {0, 255, 0, 255})) << "unfaded, drawn directly";
+}
+
+// A window half the canvas's size, scaled the way windows are: the layer is drawn at the window's
+// pixels and lands where the card is.
+TEST_F(RendererTest, AFlattenedFadeLandsInPlaceOnAScaledWindow)
+{
+    std::unique_ptr<OffscreenTarget> window =
+        OffscreenTarget::Create(error, kCanvasWidth / 2, kCanvasHeight / 2);
+    ASSERT_TRUE(window) << error;
+    SDL_RenderSetLogicalSize(window->Sdl(), kCanvasWidth, kCanvasHeight);
+    Renderer scaled(window->Sdl(), resources);
+    Build([&](Scene& scene) {
+        GameObject* card = scene.CreateObject("card");
+        card->Transform().Place({0, 0}, {100, 100}, {400, 300});
+        auto* group = card->AddComponent<FadeGroup>();
+        group->alpha = 0.5f;
+        group->flattenWhileFaded = true;
+        AddImage(card->AddChild("square"), {100, 100, 100, 100}, Color::FromRgb(0xFF0000));
+    });
+    scaled.DrawFrame(engine);
+    EXPECT_TRUE(Near(window->PixelAt(125, 125), {255, 0x7B, 0x74, 255}))
+        << Describe(window->PixelAt(125, 125));
+    EXPECT_TRUE(Near(window->PixelAt(95, 95), kCream)) << Describe(window->PixelAt(95, 95));
+    EXPECT_TRUE(Near(window->PixelAt(155, 155), kCream)) << Describe(window->PixelAt(155, 155));
+}
+
+// A window takes the frame's signature before it draws: that must neither leave an empty layer
+// behind for the drawing nor miss a change inside the faded card.
+TEST_F(RendererTest, TakingTheSignatureLeavesAFlattenedLayerWholeAndSeesInsideIt)
+{
+    Image* square = nullptr;
+    Build([&](Scene& scene) {
+        GameObject* card = scene.CreateObject("card");
+        card->Transform().Place({0, 0}, {100, 100}, {400, 300});
+        auto* group = card->AddComponent<FadeGroup>();
+        group->alpha = 0.5f;
+        group->flattenWhileFaded = true;
+        square = AddImage(card->AddChild("square"), {100, 100, 100, 100}, Color::FromRgb(0xFF0000));
+    });
+    const std::uint64_t red = renderer.FrameSignature(engine);
+    EXPECT_TRUE(Near(Draw(250, 250), {255, 0x7B, 0x74, 255})) << Describe(Draw(250, 250));
+    square->color = Color::FromRgb(0x00FF00);
+    EXPECT_NE(renderer.FrameSignature(engine), red);
+}
+
+// A frame's signature stays while the picture does and moves with anything that changes what is
+// drawn: text, colour, fade, place, clip; it is found without touching the pixels.
+TEST_F(RendererTest, TheSignatureChangesWithWhatIsDrawnAndNothingElse)
+{
+    StyledTextLabel* label = nullptr;
+    Image* image = nullptr;
+    FadeGroup* group = nullptr;
+    GameObject* masked = nullptr;
+    Build([&](Scene& scene) {
+        GameObject* root = scene.CreateObject("root");
+        root->Transform().Stretch();
+        group = root->AddComponent<FadeGroup>();
+        label = AddLabel(root->AddChild("label"), {0, 0, 400, 200}, "01:59");
+        image = AddImage(root->AddChild("image"), {100, 400, 200, 200}, Color::FromRgb(0xFF0000));
+        masked = root->AddChild("masked");
+        AddImage(masked, {0, 800, 300, 300}, Color::FromRgb(0x00FF00));
+    });
+    const SDL_Color before = Draw(200, 500);
+    const std::uint64_t still = renderer.FrameSignature(engine);
+    EXPECT_EQ(renderer.FrameSignature(engine), still);
+
+    image->color = Color::FromRgb(0x0000FF);
+    const std::uint64_t recoloured = renderer.FrameSignature(engine);
+    EXPECT_NE(recoloured, still);
+    EXPECT_TRUE(Near(target->PixelAt(200, 500), before)) << "nothing was drawn";
+
+    const std::function<void()> changes[] = {
+        [&] { label->SetText("01:58"); },
+        [&] { group->alpha = 0.5f; },
+        [&] {
+            image->Transform().Place({0, 0}, {110, 400}, {200, 200});
+        },
+        [&] { masked->AddComponent<RectMask>(); },
+    };
+    std::uint64_t last = recoloured;
+    for (const auto& change : changes) {
+        change();
+        const std::uint64_t next = renderer.FrameSignature(engine);
+        EXPECT_NE(next, last);
+        last = next;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// On a target wider than the canvas the bars show the clear colour, and the solid rectangles
+// that reach a canvas edge go on to the target's edge: a translucent dim is laid over the bars
+// once, a strip entering from the left fills the left bar beside it; a rounded shape or one
+// inside a mask stays on the canvas.
+TEST_F(RendererTest, SolidRectanglesAtTheCanvasEdgeGoOnIntoTheBars)
+{
+    std::unique_ptr<OffscreenTarget> wide = OffscreenTarget::Create(error, 1440, 1920);
+    ASSERT_TRUE(wide) << error;
+    SDL_RenderSetLogicalSize(wide->Sdl(), kCanvasWidth, kCanvasHeight);
+    Renderer windowed(wide->Sdl(), resources);
+    Build([&](Scene& scene) {
+        GameObject* root = scene.CreateObject("root");
+        root->Transform().Stretch();
+        AddImage(root->AddChild("strip"), {-300, 0, 780, 200}, Color::FromRgb(0xFF0000));
+        AddImage(root->AddChild("round"), {0, 400, 300, 200}, Color::FromRgb(0x00FF00),
+                 ImageShape::RoundedRectangle);
+        GameObject* list = root->AddChild("list");
+        list->Transform().Place({0, 0}, {0, 800}, {1080, 400});
+        list->AddComponent<RectMask>();
+        AddImage(list->AddChild("row"), {0, 0, 1080, 100}, Color::FromRgb(0x0000FF));
+        AddImage(root->AddChild("dim"), {0, 0, 1080, 1920}, Color::FromRgb(0x000000, 0.5f));
+    });
+    windowed.DrawFrame(engine);
+    const SDL_Color dimmedCream{0x80, 0x7C, 0x74, 255};
+    const SDL_Color dimmedRed{0x80, 0, 0, 255};
+    struct Probe {
+        const char* where;
+        int x, y;
+        SDL_Color expected;
+    };
+    const Probe probes[] = {
+        {"left bar beside the strip", 20, 100, dimmedRed},
+        {"canvas under the strip", 400, 100, dimmedRed},
+        {"right bar beside the strip", 1420, 100, dimmedCream},
+        {"left bar beside the rounded shape", 20, 500, dimmedCream},
+        {"left bar beside the masked row", 20, 850, dimmedCream},
+        {"bottom of the left bar", 20, 1900, dimmedCream},
+        {"bottom of the right bar", 1420, 1900, dimmedCream},
+        {"canvas", 700, 1500, dimmedCream},
+    };
+    for (const Probe& probe : probes) {
+        const SDL_Color seen = wide->PixelAt(probe.x, probe.y);
+        EXPECT_TRUE(Near(seen, probe.expected, 4)) << probe.where << ": " << Describe(seen);
+    }
+    EXPECT_TRUE(Near(wide->PixelAt(180 + 40, 850), {0x00, 0x00, 0x80, 255}))
+        << "the masked row is drawn on the canvas";
+}
+
+} // namespace
+
+namespace {
+
+// At a scale that puts the canvas edge between pixels, a dim over everything still meets the
+// bars without a seam: every pixel across the target is dimmed alike.
+TEST_F(RendererTest, ADimMeetsTheBarsWithoutASeamAtAnyScale)
+{
+    Build([&](Scene& scene) {
+        GameObject* root = scene.CreateObject("root");
+        root->Transform().Stretch();
+        AddImage(root->AddChild("dim"), {0, 0, 1080, 1920}, Color::FromRgb(0x000000, 0.5f));
+    });
+    const SDL_Color dimmedCream{0x80, 0x7C, 0x74, 255};
+    for (const auto& [width, height] : {std::pair{545, 1003}, std::pair{1001, 777}}) {
+        std::unique_ptr<OffscreenTarget> target = OffscreenTarget::Create(error, width, height);
+        ASSERT_TRUE(target) << error;
+        SDL_RenderSetLogicalSize(target->Sdl(), kCanvasWidth, kCanvasHeight);
+        Renderer windowed(target->Sdl(), resources);
+        windowed.DrawFrame(engine);
+        const bool tall = height * kCanvasWidth > width * kCanvasHeight;
+        const int across = tall ? height : width;
+        for (int i = 0; i < across; ++i) {
+            const SDL_Color seen =
+                tall ? target->PixelAt(width / 2, i) : target->PixelAt(i, height / 2);
+            ASSERT_TRUE(Near(seen, dimmedCream, 4))
+                << width << "x" << height << " at " << i << ": " << Describe(seen);
+        }
+    }
+}
+
 // The width of what is not the clear colour in rows top..bottom of a drawing.
 int InkWidth(const OffscreenTarget& drawn, int top, int bottom)
 {
@@ -573,62 +785,6 @@ TEST_F(RendererTest, ANewWindowScaleRasterisesAgain)
     SDL_RenderSetScale(target->Sdl(), 1, 1);
     renderer.DrawFrame(engine);
     EXPECT_EQ(renderer.TexturesCreated(), halved + (halved - created));
-}
-
-std::vector<Uint32> Pixels(const OffscreenTarget& drawn)
-{
-    SDL_RenderFlush(drawn.Sdl());
-    const SDL_Surface* surface = drawn.Surface();
-    const auto* first = static_cast<const Uint32*>(surface->pixels);
-    return {first, first + surface->h * surface->pitch / 4};
-}
-
-// A panel over a dimmed screen: what is under the dim is composed once and copied while it holds
-// still, pixel for pixel what drawing it all again gives, and drawn again as soon as it changes.
-TEST_F(RendererTest, UnderADimmingOverlayOnlyAChangeIsDrawnAgain)
-{
-    GameObject* mover = nullptr;
-    GameObject* dim = nullptr;
-    Build([&](Scene& scene) {
-        AddImage(scene.CreateObject("key"), {100, 100, 200, 200}, Color::FromRgb(0xFF0000),
-                 ImageShape::RoundedRectangle);
-        mover = scene.CreateObject("mover");
-        AddImage(mover, {600, 100, 100, 100}, Color::FromRgb(0x0000FF), ImageShape::Ellipse);
-        AddLabel(scene.CreateObject("label"), {100, 400, 600, 150}, "3/4");
-        dim = scene.CreateObject("dim");
-        AddImage(dim, {0, 0, 1080, 1920}, Color::FromRgb(0x000000, 0.5f));
-        AddImage(scene.CreateObject("card"), {100, 1000, 400, 400}, Color::FromRgb(0xFFFFFF),
-                 ImageShape::RoundedRectangle);
-    });
-    renderer.DrawFrame(engine);
-    EXPECT_FALSE(renderer.ReusedBackdrop());
-    const std::vector<Uint32> drawnAgain = Pixels(*target);
-    for (int frame = 0; frame < 2; ++frame) {
-        renderer.DrawFrame(engine);
-        EXPECT_TRUE(renderer.ReusedBackdrop());
-        EXPECT_TRUE(Pixels(*target) == drawnAgain);
-    }
-    EXPECT_TRUE(Near(target->PixelAt(200, 200), {0x80, 0, 0, 255})) << "the key, dimmed";
-    EXPECT_TRUE(Near(target->PixelAt(300, 1200), {255, 255, 255, 255})) << "the card, not";
-
-    // Only where it was and where it is now are drawn again.
-    mover->Transform().anchoredPosition.x = 800;
-    renderer.DrawFrame(engine);
-    EXPECT_TRUE(renderer.ReusedBackdrop());
-    EXPECT_TRUE(Near(target->PixelAt(850, 150), {0, 0, 0x80, 255})) << "moved, and drawn there";
-    EXPECT_TRUE(Near(target->PixelAt(650, 150), {0x80, 0x7C, 0x74, 255})) << "gone from here";
-    const std::vector<Uint32> updated = Pixels(*target);
-    Renderer fresh(target->Sdl(), resources);
-    fresh.DrawFrame(engine);
-    EXPECT_FALSE(fresh.ReusedBackdrop());
-    EXPECT_TRUE(Pixels(*target) == updated);
-
-    dim->SetActive(false);
-    for (int frame = 0; frame < 2; ++frame) {
-        renderer.DrawFrame(engine);
-        EXPECT_FALSE(renderer.ReusedBackdrop()) << "nothing to keep without an overlay";
-    }
-    EXPECT_TRUE(Near(target->PixelAt(200, 200), {255, 0, 0, 255}));
 }
 
 } // namespace

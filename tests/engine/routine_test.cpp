@@ -1,5 +1,6 @@
 #include "engine/component.h"
 #include "engine/engine.h"
+#include "engine/frame_demand.h"
 #include "engine/log.h"
 #include "engine/time.h"
 
@@ -203,6 +204,67 @@ TEST_F(RoutineTest, InactiveComponentCannotStartARoutine)
     EXPECT_FALSE(runner->StartRoutine(runner->Waits()));
     EXPECT_EQ(capture.Entries().size(), 1u);
     EXPECT_TRUE(runner->trace.empty());
+}
+
+} // namespace
+
+namespace {
+
+class Waiter : public engine::Component {
+public:
+    engine::Routine Seconds(double seconds) { co_await engine::WaitSeconds(seconds); }
+    engine::Routine EveryFrame()
+    {
+        while (true) {
+            co_await engine::NextFrame();
+        }
+    }
+};
+
+// After a frame the engine says what the next ones need: nothing once every wait is timed (the
+// earliest end of a wait, or of a delayed destroy, is when to wake), the next frame as long as a
+// routine looks every frame or a component has yet to start.
+TEST(FrameDemandTest, TheFrameSaysWhenSomethingIsNextDue)
+{
+    engine::Engine engine;
+    Waiter* waiter = nullptr;
+    engine::GameObject* doomed = nullptr;
+    engine.RegisterScene("Test", [&](engine::Scene& scene) {
+        waiter = scene.CreateObject("waiter")->AddComponent<Waiter>();
+        doomed = scene.CreateObject("doomed");
+    });
+    engine.LoadSceneNow("Test");
+    engine.RunFrame(0.1f);
+    engine.RunFrame(0.1f);
+    engine.ReportDemand();
+    EXPECT_FALSE(engine::FrameDemand::NextFrameWanted());
+    EXPECT_FALSE(engine::FrameDemand::EarliestTime());
+
+    waiter->StartRoutine(waiter->Seconds(2));
+    waiter->StartRoutine(waiter->Seconds(0.5));
+    engine.Destroy(doomed, 3);
+    engine.RunFrame(0.1f);
+    engine.ReportDemand();
+    EXPECT_FALSE(engine::FrameDemand::NextFrameWanted());
+    ASSERT_TRUE(engine::FrameDemand::EarliestTime());
+    EXPECT_NEAR(*engine::FrameDemand::EarliestTime(), 0.1 + 0.5, 1e-6);
+
+    const engine::RoutineHandle looping = waiter->StartRoutine(waiter->EveryFrame());
+    engine.RunFrame(0.1f);
+    engine.ReportDemand();
+    EXPECT_TRUE(engine::FrameDemand::NextFrameWanted());
+    waiter->StopRoutine(looping);
+    engine.RunFrame(0.1f);
+    engine.ReportDemand();
+    EXPECT_FALSE(engine::FrameDemand::NextFrameWanted());
+
+    // Made after the frame's starts, as a routine or an Update would: it starts on the next one.
+    engine.ActiveScene().CreateObject("late")->AddComponent<Waiter>();
+    engine.ReportDemand();
+    EXPECT_TRUE(engine::FrameDemand::NextFrameWanted());
+    engine.RunFrame(0.1f);
+    engine.ReportDemand();
+    EXPECT_FALSE(engine::FrameDemand::NextFrameWanted());
 }
 
 } // namespace

@@ -38,6 +38,38 @@ TEST(SdlAudioDeviceTest, OpensTheDummyDriverAndItsCallbackMovesTheVoices)
     EXPECT_TRUE(device->IsPlaying(source));
 }
 
+// While the game is away the music holds its place, and goes on from there when it is back.
+TEST(SdlAudioDeviceTest, ASuspendedDeviceHoldsTheMusicWhereItWas)
+{
+    ScopedEnvironment environment;
+    environment.Set("SDL_AUDIODRIVER", "dummy");
+    SdlAudioDevice device;
+    ASSERT_TRUE(device.IsOpen()) << device.OpenError();
+    engine::AudioClip clip;
+    clip.name = "music";
+    clip.samples.assign(static_cast<std::size_t>(clip.sampleRate * clip.channels * 10), 0.25f);
+    const int source = device.AddSource();
+    device.Play(source, clip, true);
+    const auto waitUntilPast = [&](double time) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (device.Time(source) <= time && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return device.Time(source);
+    };
+    waitUntilPast(0);
+
+    device.SetSuspended(true);
+    const double held = device.Time(source);
+    // Longer than several of the dummy driver's buffers.
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_EQ(device.Time(source), held);
+    EXPECT_TRUE(device.IsPlaying(source));
+
+    device.SetSuspended(false);
+    EXPECT_GT(waitUntilPast(held), held);
+}
+
 TEST(SdlAudioDeviceTest, FallsBackToTheNullDeviceWithOneLineWhenNothingOpens)
 {
     ScopedEnvironment environment;

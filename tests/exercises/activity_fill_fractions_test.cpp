@@ -152,4 +152,41 @@ TEST_F(ActivityFillFractionsTest, ARightAnswerLeadsToCleanBoxesWithTheNumeratorS
     EXPECT_FALSE(stage.denominator->isSelected);
 }
 
+bool SameColour(engine::Color a, engine::Color b)
+{
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+TEST_F(ActivityFillFractionsTest, TheBoxesMarkedWrongPulseOnceTheWrongRoutineEndsUntilOneIsTapped)
+{
+    const engine::Color resting = stage.numerator->background->color;
+    stage.Answer(3, 5);
+    stage.RunSeconds(1.3f);
+    EXPECT_FALSE(stage.denominator->IsPulsing()) << "not while the routine holds the input";
+    stage.RunSeconds(0.5f);
+    EXPECT_TRUE(stage.denominator->IsPulsing());
+    EXPECT_FALSE(stage.numerator->IsPulsing()) << "the numerator was right";
+    EXPECT_FALSE(SameColour(stage.denominator->background->color, resting));
+    EXPECT_EQ(stage.manager->selectedNumber, nullptr) << "still no box selected";
+
+    stage.numerator->Select();
+    EXPECT_FALSE(stage.denominator->IsPulsing()) << "a tap on either box found the way on";
+    EXPECT_TRUE(SameColour(stage.denominator->background->color, resting));
+}
+
+TEST_F(ActivityFillFractionsTest, ADigitWithNoBoxSelectedPulsesTheBoxesMarkedWrongAgain)
+{
+    stage.Answer(4, 5);
+    stage.RunSeconds(1.6f);
+    ASSERT_TRUE(stage.numerator->IsPulsing());
+    stage.manager->DeselectAllEditableNumbers();
+    ASSERT_FALSE(stage.numerator->IsPulsing());
+
+    stage.Keys({KeypadInputs::SIETE});
+    EXPECT_TRUE(stage.numerator->IsPulsing());
+    EXPECT_TRUE(stage.denominator->IsPulsing());
+    EXPECT_EQ(stage.numerator->value, 4) << "the digit went nowhere";
+    EXPECT_EQ(stage.denominator->value, 5);
+}
+
 } // namespace

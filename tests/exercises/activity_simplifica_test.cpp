@@ -292,4 +292,18 @@ TEST_F(ActivitySimplificaTest, AnEmptyPairListIsReportedAndPosesNothing)
     EXPECT_FALSE(stage.activity->GetRandomNonMultipleCouple().has_value());
 }
 
+TEST_F(ActivitySimplificaTest, ASimplifyMoreAnswerIsKeptAsMissedWithTheShownFraction)
+{
+    BeginWithTwoThirds(6);
+    stage.Answer(6, 9);
+
+    ASSERT_EQ(stage.activity->missed.Size(), 1u);
+    const MissedExercise& kept = stage.activity->missed.Newest(0);
+    EXPECT_EQ(kept.ejercicio.fraccionPropuesta1, (std::array<int32_t, 2>{12, 18}));
+    EXPECT_EQ(kept.ejercicio.solution.numerador, 2);
+    EXPECT_EQ(kept.ejercicio.solution.denominador, 3);
+    EXPECT_EQ(kept.userAnswer.numerador, 6);
+    EXPECT_EQ(kept.userAnswer.denominador, 9);
+}
+
 } // namespace

@@ -35,6 +35,30 @@ TEST_F(KeyboardAlternativeInputTest, AKeyPressesOnDownAndTypesOnUp)
     EXPECT_EQ(stage.numerator->number->GetText(), "5");
 }
 
+// A quick tap, or a window that slept through it, brings the press and the release in one frame.
+TEST_F(KeyboardAlternativeInputTest, BothEdgesOfAKeyInOneFrameTypeOnceAndLeaveTheKeyUp)
+{
+    AnimCurvePlayer* player = PlayerOf(stage.keys->button5);
+    engine::Input::BeginFrame();
+    engine::Input::PressKey(engine::KeyCode::Alpha5);
+    engine::Input::ReleaseKey(engine::KeyCode::Alpha5);
+    stage.RunFrames(1);
+    EXPECT_EQ(stage.numerator->value, 5);
+    EXPECT_EQ(player->animSO, &stage.release);
+
+    // Let go and pressed again in one frame: the first press types, the second waits for its
+    // release.
+    stage.PressKey(engine::KeyCode::Alpha7);
+    engine::Input::BeginFrame();
+    engine::Input::ReleaseKey(engine::KeyCode::Alpha7);
+    engine::Input::PressKey(engine::KeyCode::Alpha7);
+    stage.RunFrames(1);
+    EXPECT_EQ(stage.numerator->value, 57);
+    EXPECT_EQ(PlayerOf(stage.keys->button7)->animSO, &stage.press);
+    stage.ReleaseKey(engine::KeyCode::Alpha7);
+    EXPECT_EQ(stage.numerator->value, 577);
+}
+
 TEST_F(KeyboardAlternativeInputTest, TheNumericKeypadAndTheEditKeysReachTheSameButtons)
 {
     stage.PressKey(engine::KeyCode::Keypad7);

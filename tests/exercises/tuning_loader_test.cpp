@@ -71,7 +71,7 @@ TEST(TuningLoaderTest, TheAuthoredTuningLoadsAndIsPlayable)
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->name, "Menu");
     EXPECT_EQ(menu->audioClip, &clips.clip);
-    EXPECT_EQ(std::count(clips.requested.begin(), clips.requested.end(), "Sounds/menu_music.wav"),
+    EXPECT_EQ(std::count(clips.requested.begin(), clips.requested.end(), "Sounds/menu_music.ogg"),
               1);
     EXPECT_EQ(tuning.FindMusic(PossibleMusics::ACTIVITY), nullptr);
 
@@ -226,11 +226,11 @@ const BrokenCase kBrokenCases[] = {
     {"ClipOutsideAssets", "AudioEffects.xml", "Sounds/wrong.wav", "../../etc/passwd",
      "AudioEffect \"WrongAnswer\".Clip[0].path: \"../../etc/passwd\" must be a relative path "
      "inside assets/"},
-    {"MusicWithoutClip", "Music.xml", " audioClip=\"Sounds/menu_music.wav\"", "",
+    {"MusicWithoutClip", "Music.xml", " audioClip=\"Sounds/menu_music.ogg\"", "",
      "AudioMusic \"Menu\".audioClip: missing attribute"},
-    {"MusicClipThatCannotLoad", "Music.xml", "Sounds/menu_music.wav", "Sounds/missing.wav",
+    {"MusicClipThatCannotLoad", "Music.xml", "Sounds/menu_music.ogg", "Sounds/missing.wav",
      "AudioMusic \"Menu\".audioClip: cannot load \"Sounds/missing.wav\""},
-    {"MusicClipOutsideAssets", "Music.xml", "Sounds/menu_music.wav", "/etc/passwd",
+    {"MusicClipOutsideAssets", "Music.xml", "Sounds/menu_music.ogg", "/etc/passwd",
      "AudioMusic \"Menu\".audioClip: \"/etc/passwd\" must be a relative path inside assets/"},
     {"UnknownMusic", "Music.xml", "possibleMusic=\"MENU\"", "possibleMusic=\"Menu\"",
      "AudioMusic \"Menu\".possibleMusic: unknown music \"Menu\""},

@@ -5,12 +5,17 @@
 #include "data/data_manager.h"
 #include "engine/log.h"
 #include "engine/sqlite_preference_store.h"
+#include "engine/time.h"
 #include "exercises/activity_operacion.h"
 #include "menus/activity_in_menu.h"
 #include "menus/activity_selector_manager.h"
 #include "menus/activity_variant_button.h"
 #include "menus/start_button_ui.h"
+#include "presentation/anim_canvas_group_player.h"
+#include "presentation/animation_so.h"
 #include "presentation/curtains_manager.h"
+#include "services/ask_review_manager.h"
+#include "services/grown_up_gate.h"
 
 #include <gtest/gtest.h>
 
@@ -49,41 +54,171 @@ void ChooseMultiplicationsSecondVariantAndStart(SelectorHarness& selector)
     selector.Tap("startButtonUI");
 }
 
-TEST(ActivitySelectorManagerTest, AFirstVisitIsRecordedAndOpensAtTheTopOnReadingTheBarTyped)
+// The introduction's timeline with the default speeds: 0.5 s still, 1.25 s of scroll, 0.3 s, a
+// card lit every 0.2 s, 0.3 s, the selection, 0.3 s, the lower bar and the sparkles, 0.7 s.
+struct IntroCase {
+    const char* name;
+    bool multiplayer;
+    int cardsLit;
+};
+
+class IntroTest : public ::testing::TestWithParam<IntroCase> {};
+
+TEST_P(IntroTest, TheFirstVisitScrollsUpLightsTheCardsInTurnAndEndsOnTheRestoredCard)
 {
-    SelectorHarness selector;
-    EXPECT_TRUE(DataManager::HasSeenSelectorIntro());
-    EXPECT_EQ(ScrollPosition(selector), 1.0f);
-    EXPECT_EQ(selector.SelectedKind(), K::REPRESENTA);
-    EXPECT_EQ(selector.Status().variant_selected, 0);
-    EXPECT_TRUE(selector.Manager().singlePlayerText->Enabled());
-    EXPECT_FALSE(selector.Manager().multiplayerText->Enabled());
-    EXPECT_TRUE(selector.Manager().startButtonUI->bPingPongActive);
-    const auto& records = selector.audio.Records();
-    EXPECT_TRUE(std::any_of(records.begin(), records.end(), [](const auto& record) {
-        return record.what == "music-play" && record.clip == "Sounds/menu_music.wav";
-    }));
+    const IntroCase& c = GetParam();
+    SelectorHarness selector({.multiplayer = c.multiplayer, .firstVisit = true});
+    ActivitySelectorManager& manager = selector.Manager();
+    const auto alpha = [&selector](K kind) {
+        return selector.Card(kind).activityCanvasGroupPlayer->targetCG->alpha;
+    };
+    EXPECT_TRUE(DataManager::HasSeenSelectorIntro()) << "recorded at once";
+    EXPECT_TRUE(manager.inputBlocker->ActiveSelf());
+    EXPECT_EQ(ScrollPosition(selector), 0.0f);
+    EXPECT_FLOAT_EQ(alpha(K::REPRESENTA), 0.1f);
+    EXPECT_EQ(manager.hudInferiorAnimPlayer->targetCG->alpha, 0.0f);
+    selector.Key(engine::KeyCode::Escape);
+    EXPECT_EQ(Count(selector.EffectsPlayed(), kClickBack), 0) << "Escape waits for the end";
+
+    // Each pause ends on the first frame past it, so the steps run up to a few frames late.
+    const double began = engine::Time::GameTime() - 3 * SelectorHarness::kDt;
+    const auto runUntil = [&](double t) {
+        selector.RunSeconds(t - (engine::Time::GameTime() - began));
+    };
+    runUntil(0.5 + 0.6);
+    EXPECT_GT(ScrollPosition(selector), 0.2f);
+    EXPECT_LT(ScrollPosition(selector), 0.8f);
+    runUntil(0.5 + 1.25 + 0.1);
+    EXPECT_EQ(ScrollPosition(selector), 1.0f) << "at the top after 1.75 s";
+    runUntil(0.5 + 1.25 + 0.3 + 0.15);
+    EXPECT_GT(alpha(K::REPRESENTA), 0.1f) << "the first card lights first";
+    EXPECT_FLOAT_EQ(alpha(K::DIVIDE), 0.1f);
+
+    const double selection = 0.5 + 1.25 + 0.3 + 0.2 * c.cardsLit + 0.3;
+    runUntil(selection - 0.05);
+    EXPECT_EQ(manager.currentActivityInMenu, nullptr);
+    EXPECT_EQ(Count(selector.EffectsPlayed(), kClickForward), 0);
+    runUntil(selection + 0.2);
+    EXPECT_EQ(alpha(K::DIVIDE), 1.0f);
+    EXPECT_EQ(Count(selector.EffectsPlayed(), kClickForward), c.multiplayer ? 0 : 1);
+    if (!c.multiplayer) {
+        EXPECT_EQ(manager.currentActivityInMenu, &selector.Card(K::REPRESENTA));
+        EXPECT_EQ(selector.Status().variant_selected, 0);
+    }
+    runUntil(selection + 0.3 - 0.05);
+    EXPECT_FALSE(manager.introParticlesGO->ActiveSelf());
+    runUntil(selection + 0.3 + 0.2);
+    EXPECT_TRUE(manager.introParticlesGO->ActiveSelf());
+    EXPECT_GT(manager.introParticlesGO->GetComponent<engine::ParticleSystem>()->ParticleCount(), 0);
+    runUntil(selection + 1.0 - 0.05);
+    EXPECT_TRUE(manager.inputBlocker->ActiveSelf());
+    runUntil(selection + 1.0 + 0.25);
+    EXPECT_FALSE(manager.inputBlocker->ActiveSelf()) << "touches are taken from here on";
+    EXPECT_EQ(manager.hudInferiorAnimPlayer->targetCG->alpha, 1.0f);
+    EXPECT_EQ(ScrollPosition(selector), 1.0f) << "the first visit leaves the list at the top";
+
+    selector.Reload();
+    EXPECT_FALSE(selector.Manager().inputBlocker->ActiveSelf()) << "only the first visit";
+    EXPECT_FALSE(selector.Manager().introParticlesGO->ActiveSelf());
+    EXPECT_EQ(alpha(K::DIVIDE), 1.0f);
 }
 
-TEST(ActivitySelectorManagerTest, AStartStoresTheChoiceAndTheScrollAndOpensTheActivityRightToLeft)
+// Two players: the two kinds the match never plays are hidden and take no turn.
+INSTANTIATE_TEST_SUITE_P(Modes, IntroTest,
+                         ::testing::Values(IntroCase{"OnePlayer", false, 7},
+                                           IntroCase{"TwoPlayers", true, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Flight 1.25 s, burst 0.35 s, a wave of six cards at most 0.2 s apart, 1 s: the curtains are
+// asked to close by then.
+constexpr double kStartToCurtains = 1.27 + 0.35 + 1.0 + 1.0;
+
+struct StartCase {
+    const char* name;
+    bool reduceLightFlicker;
+};
+
+class OnePlayerStartTest : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(OnePlayerStartTest, TheEmblemFliesAndGrowsThenTheChoiceIsStoredAndTheOtherCardsGoOff)
 {
+    const StartCase& c = GetParam();
     engine::LogCapture quiet;
-    SelectorHarness selector;
+    engine::MemoryPreferenceStore store;
+    DataManager::SetStore(&store);
+    DataManager::SetReduceLightFlicker(c.reduceLightFlicker);
+    SelectorHarness selector({.store = &store});
+    ActivitySelectorManager& manager = selector.Manager();
+    engine::RectTransform& emblem = manager.startButtonUI->startEmblem->Transform();
+    const engine::Vector3 from = emblem.Position();
     ChooseMultiplicationsSecondVariantAndStart(selector);
+    const engine::Vector3 to = selector.Card(K::MULTIPLICA).emblemTarget->Position();
+    EXPECT_TRUE(manager.inputBlocker->ActiveSelf());
+    EXPECT_FALSE(manager.startButtonUI->bPingPongActive);
+
+    // On the fixed-step clock: 75 frames of 1/60 s at 0.8 progress a second.
+    int grown = 0;
+    int landed = 0;
+    for (int frame = 1; frame <= 90 && !manager.emblemBurstParticles->IsPlaying(); ++frame) {
+        selector.Frames(1);
+        if (frame == 37) {
+            EXPECT_GT(emblem.localScale.x, 1.2f);
+            EXPECT_LT(emblem.localScale.x, 1.6f);
+            const float share = (emblem.Position().y - from.y) / (to.y - from.y);
+            EXPECT_GT(share, 0.3f);
+            EXPECT_LT(share, 0.7f);
+        }
+        grown = grown == 0 && emblem.localScale.x == 1.8f ? frame : grown;
+        const engine::Vector3 at = emblem.Position();
+        landed = landed == 0 && at.x == to.x && at.y == to.y ? frame : landed;
+    }
+    EXPECT_NEAR(grown, 75, 1) << "1.25 s of growth";
+    EXPECT_NEAR(landed, 75, 1) << "1.25 s of flight";
+    EXPECT_EQ(emblem.positionZ, 0.0f);
+    EXPECT_TRUE(manager.emblemBurstParticles->IsPlaying()) << "a frame after landing";
+    EXPECT_FALSE(manager.startButtonUI->startEmblemGO->ActiveSelf()) << "it became the burst";
+    EXPECT_EQ(DataManager::GetLastPlayedActivity(), "representa") << "stored after the burst";
+    selector.Key(engine::KeyCode::Escape);
+    EXPECT_EQ(Count(selector.EffectsPlayed(), kClickBack), 0);
+
+    selector.RunSeconds(0.35 - 2 * SelectorHarness::kDt);
     EXPECT_EQ(DataManager::GetLastPlayedActivity(), "multiplica");
     EXPECT_EQ(DataManager::LastActivityVariantPlayed(), 1);
     EXPECT_NEAR(DataManager::ScrollRectLastVerticalPos(), kMultiplicationPosition, 1e-4f);
-    EXPECT_FALSE(selector.Manager().startButtonUI->bPingPongActive);
-    EXPECT_FALSE(selector.Manager().inputBlocker->ActiveSelf()) << "the curtains take over";
+    EXPECT_TRUE(selector.Card(K::REPRESENTA).activityCanvasGroupPlayer->IsAnimPlaying())
+        << "the first card of the wave goes off at once";
+    EXPECT_FALSE(CurtainsManager::AreCurtainsCurrentlyActive());
+
+    while (!CurtainsManager::AreCurtainsCurrentlyActive() && manager.inputBlocker->ActiveSelf()) {
+        selector.Frames(1);
+    }
+    EXPECT_FALSE(manager.inputBlocker->ActiveSelf()) << "the curtains take over";
     EXPECT_EQ(CurtainsManager::Instance()->typeOfCourtains, TypeOfCourtains::RIGHT_LEFT);
+    AnimationSO* switchOff = c.reduceLightFlicker
+                                 ? selector.Tuning().gameSettings.softFlickerAnimation
+                                 : manager.turnOffSelectorAnim;
+    for (ActivityInMenu* card : manager.activitiesList) {
+        const bool chosen = card == &selector.Card(K::MULTIPLICA);
+        EXPECT_NEAR(card->activityCanvasGroupPlayer->targetCG->alpha, chosen ? 1.0f : 0.1f, 1e-4f)
+            << card->Name();
+        if (!chosen) {
+            EXPECT_EQ(card->activityCanvasGroupPlayer->animSO, switchOff) << card->Name();
+        }
+    }
     const std::vector<std::string> played = selector.EffectsPlayed();
     EXPECT_EQ(Count(played, kClickForward), 2);
+    EXPECT_EQ(Count(played, "Sounds/new_best.wav"), 1) << "the burst";
     EXPECT_EQ(Count(played, kCurtainClose), 1);
     selector.RunSeconds(1.5);
     EXPECT_EQ(selector.SceneName(), "Actividad");
     EXPECT_EQ(selector.SelectedKind(), K::MULTIPLICA);
     EXPECT_EQ(selector.Status().variant_selected, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Flicker, OnePlayerStartTest,
+                         ::testing::Values(StartCase{"Flickering", false},
+                                           StartCase{"ReducedFlicker", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A child's taps on the activity scene: the answer to the exercise shown, then the check key.
 void AnswerRight(SelectorHarness& selector)
@@ -112,7 +247,7 @@ TEST(ActivitySelectorManagerTest, AfterAFinishedRunItOpensOnThatCardWhereTheList
     selector.Wheel(kList, -20);
     selector.Tap(SelectorHarness::CardPath(K::DIVIDE, "variant1"));
     selector.Tap("startButtonUI");
-    selector.RunSeconds(1.5 + 3.6);
+    selector.RunSeconds(kStartToCurtains + 1.5 + 3.6);
     ASSERT_EQ(selector.SceneName(), "Actividad");
     AnswerRight(selector);
     selector.RunSeconds(125);
@@ -136,6 +271,7 @@ TEST(ActivitySelectorManagerTest, AfterARestartItOpensOnTheLastStartedCardVarian
         engine::SqlitePreferenceStore store(folder.File("preferences.sqlite3"));
         SelectorHarness selector({.store = &store});
         ChooseMultiplicationsSecondVariantAndStart(selector);
+        selector.RunSeconds(kStartToCurtains);
     }
     engine::SqlitePreferenceStore store(folder.File("preferences.sqlite3"));
     SelectorHarness selector({.store = &store});
@@ -197,6 +333,31 @@ INSTANTIATE_TEST_SUITE_P(Moments, EscapeTest,
                                                       false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The review prompt comes up over the selector, and its "Rate it" opens the gate over both.
+TEST(ActivitySelectorManagerTest, EscapeClosesTheGateThenTheReviewPromptBeforeItLeaves)
+{
+    SelectorHarness selector;
+    selector.GetEngine().RegisterScene("Menu", [](engine::Scene&) {});
+    AskReviewManager::CheckForOpenAskForReview();
+    selector.RunSeconds(0.5);
+    selector.Tap("AskReviewManager/card/buttonYes");
+    selector.RunSeconds(0.5);
+    ASSERT_TRUE(GrownUpGate::Instance()->IsOpen());
+
+    selector.Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(GrownUpGate::Instance()->IsOpen());
+    EXPECT_TRUE(AskReviewManager::Instance()->IsOpen());
+    selector.Key(engine::KeyCode::Escape);
+    EXPECT_FALSE(AskReviewManager::Instance()->IsOpen());
+    EXPECT_TRUE(DataManager::CanBeAskedForReview()) << "Escape answers later, not never";
+    selector.RunSeconds(1.5);
+    EXPECT_EQ(selector.SceneName(), "ActivitySelector");
+
+    selector.Key(engine::KeyCode::Escape);
+    selector.RunSeconds(1.5);
+    EXPECT_EQ(selector.SceneName(), "Menu");
+}
+
 TEST(ActivitySelectorManagerTest, TwoPlayersWithEveryKindOffTheStartDoesNothingAtAll)
 {
     // A kind the match never plays counts for nothing, even when stored as on.
@@ -214,15 +375,27 @@ TEST(ActivitySelectorManagerTest, TwoPlayersWithEveryKindOffTheStartDoesNothingA
     EXPECT_FALSE(CurtainsManager::AreCurtainsCurrentlyActive());
 }
 
-TEST(ActivitySelectorManagerTest, TwoPlayersAStartOpensTheMatchAndRemembersNoCard)
+TEST(ActivitySelectorManagerTest, TwoPlayersTheEmblemBurstsInPlaceAndTheMatchOpensRememberingNoCard)
 {
     engine::MemoryPreferenceStore store;
     SelectorHarness selector({.multiplayer = true, .store = &store});
     selector.GetEngine().RegisterScene("1VS1", [](engine::Scene&) {});
+    ActivitySelectorManager& manager = selector.Manager();
+    const engine::Vector3 emblem = manager.startButtonUI->startEmblem->Transform().Position();
     selector.Wheel(kList, -5);
     const int saves = store.SaveCount();
     selector.Tap("startButtonUI");
     EXPECT_EQ(Count(selector.EffectsPlayed(), kClickForward), 1);
+    EXPECT_TRUE(manager.emblemBurstParticles->IsPlaying());
+    const engine::Vector3 burst = manager.emblemBurstParticles->Transform().Position();
+    EXPECT_EQ(burst.x, emblem.x);
+    EXPECT_EQ(burst.y, emblem.y);
+    EXPECT_EQ(manager.startButtonUI->startEmblem->Transform().localScale.x, 1.0f);
+    selector.RunSeconds(0.3);
+    EXPECT_FALSE(CurtainsManager::AreCurtainsCurrentlyActive());
+    selector.RunSeconds(0.1);
+    EXPECT_TRUE(CurtainsManager::AreCurtainsCurrentlyActive()) << "0.35 s after the press";
+    EXPECT_FALSE(manager.inputBlocker->ActiveSelf());
     EXPECT_EQ(store.SaveCount(), saves + 1) << "flushed before leaving";
     EXPECT_FALSE(store.HasKey(DataManager::LAST_ACTIVITY_PLAYED_ID));
     EXPECT_EQ(DataManager::ScrollRectLastVerticalPos(), 1.0f);

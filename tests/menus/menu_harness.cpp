@@ -98,6 +98,17 @@ void MenuHarness::Tap(const std::string& path)
     Frames(1);
 }
 
+void MenuHarness::Hold(const std::string& path, double seconds)
+{
+    engine::GameObject* object = engine->Find(path);
+    ASSERT_NE(object, nullptr) << path;
+    const engine::Vector2 centre = object->Transform().WorldRect().Center();
+    engine::Input::QueuePointer(engine::PointerAction::Down, centre);
+    RunFor(seconds);
+    engine::Input::QueuePointer(engine::PointerAction::Up, centre);
+    Frames(1);
+}
+
 void MenuHarness::Key(engine::KeyCode key)
 {
     engine::Input::BeginFrame();

@@ -52,6 +52,8 @@ public:
     void RunFor(double seconds);
     // Pointer down on the object's centre this frame, up on the next.
     void Tap(const std::string& path);
+    // Pointer down on the object's centre, held there for `seconds` of frames, then up.
+    void Hold(const std::string& path, double seconds);
     // A physical key: down this frame, up on the next.
     void Key(engine::KeyCode key);
 

@@ -13,6 +13,7 @@
 #include "menus/settings_menu_controller.h"
 #include "presentation/button_animated.h"
 #include "presentation/curtains_manager.h"
+#include "services/ask_review_manager.h"
 #include "services/corvantile_game_static.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,19 @@ TEST_F(MenuSceneTest, EscapeClosesTheLanguagePanelThenTheCreditsThenTheSettingsT
     EXPECT_EQ(game.platform.QuitCount(), 1);
 }
 
+// The prompt survives scene loads: Escape answers it before it may quit the game under it.
+TEST_F(MenuSceneTest, EscapeClosesTheReviewPromptBeforeItQuits)
+{
+    AskReviewManager::CheckForOpenAskForReview();
+    game.RunFor(0.5);
+    game.Key(KeyCode::Escape);
+    EXPECT_FALSE(AskReviewManager::Instance()->IsOpen());
+    EXPECT_EQ(game.platform.QuitCount(), 0);
+    game.RunFor(0.5);
+    game.Key(KeyCode::Escape);
+    EXPECT_EQ(game.platform.QuitCount(), 1);
+}
+
 TEST_F(MenuSceneTest, EscapeDoesNothingWhileTheCurtainsMove)
 {
     game.AddSelectorStandIn();
@@ -205,10 +219,20 @@ TEST_F(MenuSceneTest, ChoosingALanguageChangesAndStoresItShowsItsFlagAndClosesTh
 TEST_F(MenuSceneTest, TheStoreEntriesOpenTheirPagesAndTheReviewEntryStopsThePrompt)
 {
     game.Tap("settingsButton");
+    game.RunFor(0.5);
+    // Each entry leaves the game only once a grown-up has held the gate's button.
     game.Tap("reviewButton");
+    game.RunFor(0.5);
+    game.Tap("grownUpGate/card/holdButton");
+    EXPECT_TRUE(game.platform.OpenedUrls().empty()) << "a short tap is refused";
+    EXPECT_TRUE(DataManager::CanBeAskedForReview());
+    game.Hold("grownUpGate/card/holdButton", 2.1);
     EXPECT_EQ(LastEvent(), "action_home_settings_review");
     EXPECT_FALSE(DataManager::CanBeAskedForReview());
+    game.RunFor(0.5);
     game.Tap("moreGamesButton");
+    game.RunFor(0.5);
+    game.Hold("grownUpGate/card/holdButton", 2.1);
     EXPECT_EQ(LastEvent(), "action_home_settings_moregames");
     EXPECT_EQ(game.platform.OpenedUrls(),
               (std::vector<std::string>{CorvantileGameStatic::GetAppReviewPage(),

@@ -20,6 +20,9 @@
 SelectorHarness::SelectorHarness(SelectorOptions options)
 {
     DataManager::SetStore(options.store ? options.store : &memoryStore);
+    if (!options.firstVisit) {
+        DataManager::SetHasSeenSelectorIntro(true);
+    }
     engine::Analytics::SetService(&analytics);
     TuningLoadResult loaded = LoadGameTuning(
         FS_SOURCE_ASSETS,

@@ -28,6 +28,8 @@ struct SelectorOptions {
     bool multiplayer = false;
     // Stays the test's: a store it filled beforehand, or one on disk that outlives the harness.
     engine::PreferenceStore* store = nullptr;
+    // A returning player's visit unless asked for the very first, with its introduction.
+    bool firstVisit = false;
 };
 
 class SelectorHarness {

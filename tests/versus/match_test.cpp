@@ -10,7 +10,6 @@
 #include "versus/activity_manager_1vs1.h"
 #include "versus/activity_player_counter_1vs1.h"
 #include "versus/activity_player_counter_fill_1vs1.h"
-#include "versus/particle_burst.h"
 #include "versus/player.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,6 @@
+#include "presentation/shine_effect_with_anim.h"
+
+void ShineEffectWithAnim::Update()
+{
+    SetParameter(kShinePercentage, currentPercentage);
+}
