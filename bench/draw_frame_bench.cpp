@@ -29,6 +29,7 @@
 #include "exercises/missed_exercises.h"
 #include "menus/activity_in_menu.h"
 #include "menus/activity_selector_manager.h"
+#include "menus/menu_scene.h"
 #include "menus/start_button_ui.h"
 #include "presentation/anim_canvas_group_player.h"
 
@@ -51,6 +52,25 @@ std::unique_ptr<engine::OffscreenTarget> ScaledTarget(int percent, std::string& 
         SDL_RenderSetLogicalSize(target->Sdl(), engine::kCanvasWidth, engine::kCanvasHeight);
     }
     return target;
+}
+
+// Seconds per copy of a full-screen picture (blended, as FullScreenTextureCopy draws it) on
+// `target`: what every screen is measured against, in the same run.
+double FullScreenCopySeconds(SDL_Renderer* target)
+{
+    engine::SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormat(
+        0, engine::kCanvasWidth, engine::kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(picture.get(), nullptr, 0xC0FFAA33);
+    engine::TextureHandle texture(SDL_CreateTextureFromSurface(target, picture.get()));
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    constexpr int kCopies = 30;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kCopies; ++i) {
+        SDL_RenderCopy(target, texture.get(), nullptr, nullptr);
+        SDL_RenderFlush(target);
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count() / kCopies;
 }
 
 // Seconds per draw of the game's current frame, drawn again and again 1:1 once warm.
@@ -116,10 +136,14 @@ template <class Game> void DrawFrames(benchmark::State& state, Game& game, int s
     state.counters["modulated copies"] = renderer.ModulatedCopies();
     state.counters["scaled copies"] = renderer.ScaledCopies();
     state.counters["warm textures"] = warmTextures;
+    const double drawSeconds =
+        state.iterations() > 0 ? drawing.count() / static_cast<double>(state.iterations()) : 0;
+    if (scalePercent == 100) {
+        state.counters["x full-screen copy"] = drawSeconds / FullScreenCopySeconds(target->Sdl());
+    }
     if (scalePercent != 100 && state.iterations() > 0) {
         const double oneToOne = OneToOneDrawSeconds(game, resources);
-        state.counters["x 1:1 frame"] =
-            oneToOne > 0 ? drawing.count() / static_cast<double>(state.iterations()) / oneToOne : 0;
+        state.counters["x 1:1 frame"] = oneToOne > 0 ? drawSeconds / oneToOne : 0;
     }
 }
 
@@ -156,6 +180,52 @@ void BM_OverlayDrawFrame(benchmark::State& state)
 BENCHMARK(BM_OverlayDrawFrame)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"mode", "tutorial"})
+    ->Unit(benchmark::kMillisecond);
+
+// Every screen a child meets, drawn live (a game frame before each draw, untimed), each as a
+// ratio to a full-screen copy ("x full-screen copy"): at most one is the aim.
+enum class Screen { Activity, Tutorial, EndDisplay, ReviewPrompt, Selector, Menu, Match };
+
+template <class Game> void DrawScreen(benchmark::State& state, Game&& game)
+{
+    DrawFrames(state, game);
+}
+
+void BM_ScreenDrawFrame(benchmark::State& state)
+{
+    switch (static_cast<Screen>(state.range(1))) {
+    case Screen::Activity:
+        DrawScreen(state, RunningActivity());
+        break;
+    case Screen::Tutorial:
+        DrawScreen(state, RunningActivity(ActivityKind::SUMA_Y_RESTA, 0, true));
+        break;
+    case Screen::EndDisplay: {
+        RunningActivity game;
+        ActivityManager::Instance()->ActivityIsEnded();
+        for (int frame = 0; frame < 120; ++frame) {
+            game.Frame();
+        }
+        DrawScreen(state, game);
+        break;
+    }
+    case Screen::ReviewPrompt:
+        DrawScreen(state, RunningSelector(nullptr, true));
+        break;
+    case Screen::Selector:
+        DrawScreen(state, RunningSelector());
+        break;
+    case Screen::Menu:
+        DrawScreen(state, RunningSelector(MenuScene::kName));
+        break;
+    case Screen::Match:
+        DrawScreen(state, RunningMatch());
+        break;
+    }
+}
+BENCHMARK(BM_ScreenDrawFrame)
+    ->ArgsProduct({{1}, {0, 1, 2, 3, 4, 5, 6}})
+    ->ArgNames({"mode", "screen"})
     ->Unit(benchmark::kMillisecond);
 
 // Times whole frames of the selector, update and draw, each set up by `prepare(frame number)`,

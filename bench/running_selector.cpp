@@ -8,8 +8,9 @@
 #include "engine/input.h"
 #include "engine/time.h"
 #include "menus/activity_selector_scene.h"
+#include "services/ask_review_manager.h"
 
-RunningSelector::RunningSelector()
+RunningSelector::RunningSelector(const char* scene, bool reviewPrompt)
 {
     DataManager::SetStore(&store);
     // A returning player's selector: the first visit's introduction is not what is timed.
@@ -19,7 +20,11 @@ RunningSelector::RunningSelector()
     engine = std::make_unique<engine::Engine>();
     GameScenes::CreateManagers(*engine, *tuning);
     GameScenes::Register(*engine, *tuning, status);
-    engine->LoadSceneNow(ActivitySelectorScene::kName);
+    engine->LoadSceneNow(scene ? scene : ActivitySelectorScene::kName);
+    if (reviewPrompt) {
+        Frame();
+        AskReviewManager::Instance()->OpenAskForReviewPanel();
+    }
     const double settled = engine::Time::GameTime() + 1;
     while (engine::Time::GameTime() < settled) {
         Frame();

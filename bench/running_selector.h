@@ -1,6 +1,7 @@
-// A running "ActivitySelector" scene for benchmarks: the real tuning and scenes, test doubles
-// for every outside service, settled after its first second (the highlight shown and pulsing,
-// the start button pulsing).
+// A running "ActivitySelector" scene for benchmarks (or another scene of the menus): the real
+// tuning and scenes, test doubles for every outside service, settled after its first second (the
+// highlight shown and pulsing, the start button pulsing), with the review prompt open over it if
+// asked.
 #pragma once
 
 #include "engine/audio.h"
@@ -20,7 +21,7 @@ class RunningSelector {
 public:
     static constexpr float kDt = 1.0f / 60;
 
-    RunningSelector();
+    explicit RunningSelector(const char* scene = nullptr, bool reviewPrompt = false);
     ~RunningSelector();
 
     engine::Engine& GetEngine() { return *engine; }

@@ -93,6 +93,12 @@ bool IsHalfTurn(const Affine& world)
     return !world.HasRotation() && world.a < 0 && world.d < 0;
 }
 
+bool CoversCanvas(const Rect& box)
+{
+    return box.x <= 0 && box.y <= 0 && box.x + box.width >= static_cast<float>(kCanvasWidth) &&
+           box.y + box.height >= static_cast<float>(kCanvasHeight);
+}
+
 unsigned NextRendererId()
 {
     static unsigned counter = 0;
@@ -120,12 +126,17 @@ void Renderer::DrawFrame(Engine& engine)
     }
     scaledCopies = 0;
     DropRastersOnNewScale();
-    SDL_SetRenderDrawColor(renderer, ToByte(clearColor.r), ToByte(clearColor.g),
-                           ToByte(clearColor.b), ToByte(clearColor.a));
+    // Numbers the frame's commands and finds a full-screen dim among them.
+    FrameSignature(engine);
+    const SDL_Color clear{ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b),
+                          ToByte(clearColor.a)};
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
     letterbox = FindLetterbox();
     barPieces.clear();
+    backdrop.BeginFrame(renderer, PixelScale(), clear);
     DrawGraphics(engine);
+    backdrop.EndFrame(renderer);
     if (letterbox && !barPieces.empty()) {
         DrawBars();
     }
@@ -201,6 +212,7 @@ std::uint64_t Renderer::FrameSignature(Engine& engine)
     // FNV-1a: cheap, and a collision would only hold back one redraw until the next change.
     signature = 14695981039346656037ull;
     signing = true;
+    backdrop.BeginSigning();
     Sign(clearColor);
     const int modulated = modulatedCopies;
     DrawGraphics(engine);
@@ -268,8 +280,16 @@ void Renderer::DrawFlattened(const WalkNode& node, FadeGroup& group)
             DrawGraphics(inner, inner.world, inner.alpha);
         };
         ClipTo(node.clip);
+        // Drawn, it is one copy of the layer.
+        painting = true;
         sign(node);
         SceneWalker::WalkChildren(node, sign);
+        painting = false;
+        backdrop.Signed();
+        return;
+    }
+    if (backdrop.NextHidden()) {
+        SkipCommand();
         return;
     }
     // A margin for what reaches past the group's own box (outlines, highlights, shadows).
@@ -281,6 +301,7 @@ void Renderer::DrawFlattened(const WalkNode& node, FadeGroup& group)
     const int width = static_cast<int>(std::ceil(box.width * scale));
     const int height = static_cast<int>(std::ceil(box.height * scale));
     if (width <= 0 || height <= 0) {
+        SkipCommand();
         return;
     }
     Layer& layer = LayerOf(group);
@@ -289,6 +310,7 @@ void Renderer::DrawFlattened(const WalkNode& node, FadeGroup& group)
         PaintLayer(layer, node, box, width, height);
     }
     if (!layer.texture) {
+        SkipCommand();
         return;
     }
     // Moved since it was drawn (a list scrolling): the layer goes where the group is now.
@@ -327,14 +349,20 @@ void Renderer::PaintLayer(Layer& layer, const WalkNode& node, const Rect& box, i
             DrawGraphics(inner, shift * inner.world, inner.alpha / groupAlpha);
         }
     };
+    painting = true;
     draw(node);
     SceneWalker::WalkChildren(node, draw);
+    painting = false;
     // Drawing over transparent pixels leaves their colours multiplied by their coverage: divided
     // back out, the edges and shadows blend as they would have drawn directly.
     layerPixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                            layerPixels.data(), width * 4) == 0;
-    SDL_SetRenderTarget(renderer, nullptr);
+    // Back to what the frame is drawn on: the output, or the texture under a dim.
+    SDL_SetRenderTarget(renderer, backdrop.Target());
+    if (backdrop.Target()) {
+        SDL_RenderSetScale(renderer, scale, scale);
+    }
     if (read) {
         for (Uint32& pixel : layerPixels) {
             const Uint32 a = pixel >> 24;
@@ -360,6 +388,7 @@ void Renderer::DropRastersOnNewScale()
     }
     rasterScale = scale;
     shine.Forget();
+    backdrop.Forget();
     svgs.clear();
     shapes.clear();
     glyphCaches.clear();
@@ -369,6 +398,10 @@ void Renderer::ClipTo(const Rect* clip)
 {
     if (signing) {
         Sign(clip ? *clip : Rect{-1, -1, -1, -1});
+        signedClip = clip != nullptr;
+        return;
+    }
+    if (!painting && backdrop.NextHidden()) {
         return;
     }
     if (!clip) {
@@ -415,8 +448,22 @@ void Renderer::Copy(SDL_Texture* texture, const Affine& world, const Rect& rect,
         Sign(world);
         Sign(rect);
         Sign(modulation);
+        CountSigned();
         return;
     }
+    if (painting) {
+        IssueCopy(texture, world, rect, modulation, texelWidth, texelHeight);
+        return;
+    }
+    if (!backdrop.Hidden()) {
+        IssueCopy(texture, world, rect, modulation, texelWidth, texelHeight);
+    }
+    backdrop.AfterCommand(renderer);
+}
+
+void Renderer::IssueCopy(SDL_Texture* texture, const Affine& world, const Rect& rect,
+                         SDL_Color modulation, int texelWidth, int texelHeight)
+{
     SDL_SetTextureColorMod(texture, modulation.r, modulation.g, modulation.b);
     SDL_SetTextureAlphaMod(texture, modulation.a);
     modulatedCopies += (modulation.r & modulation.g & modulation.b & modulation.a) != 255 ? 1 : 0;
@@ -467,22 +514,33 @@ void Renderer::FillRect(const Affine& world, const Rect& rect, Color tint, float
         }
         return;
     }
+    const Rect box = upright ? Rect{world.a * rect.x + world.tx, world.d * rect.y + world.ty,
+                                    world.a * rect.width, world.d * rect.height}
+                             : world.Bounds(rect);
     if (signing) {
         Sign(world);
         Sign(rect);
         Sign(tint);
         Sign(opacity);
+        CountSigned();
+        if (!painting && !signedClip && opacity < 255 && CoversCanvas(box)) {
+            backdrop.SignedDim(signature);
+        }
         return;
     }
-    SDL_SetRenderDrawBlendMode(renderer, opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), opacity);
-    const Rect box = upright ? Rect{world.a * rect.x + world.tx, world.d * rect.y + world.ty,
-                                    world.a * rect.width, world.d * rect.height}
-                             : world.Bounds(rect);
-    const SDL_FRect target{box.x, box.y, box.width, box.height};
-    SDL_RenderFillRectF(renderer, &target);
-    if (letterbox && !clipping) {
+    const bool hidden = !painting && backdrop.Hidden();
+    if (!hidden) {
+        SDL_SetRenderDrawBlendMode(renderer,
+                                   opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), opacity);
+        const SDL_FRect target{box.x, box.y, box.width, box.height};
+        SDL_RenderFillRectF(renderer, &target);
+    }
+    if (letterbox && !clipping && !painting) {
         ExtendIntoBars(box, {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), opacity});
+    }
+    if (!painting) {
+        backdrop.AfterCommand(renderer);
     }
 }
 
@@ -503,6 +561,11 @@ void Renderer::DrawGeometry(TintedTexture& picture, std::span<const SDL_Vertex> 
         for (const int index : indices) {
             Sign(index);
         }
+        CountSigned();
+        return;
+    }
+    if (!painting && backdrop.Hidden()) {
+        backdrop.AfterCommand(renderer);
         return;
     }
     // A copy elsewhere may have left modulation on the texture; the vertex colours must act alone.
@@ -510,6 +573,22 @@ void Renderer::DrawGeometry(TintedTexture& picture, std::span<const SDL_Vertex> 
     SDL_SetTextureAlphaMod(choice.texture, 255);
     SDL_RenderGeometry(renderer, choice.texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
+    if (!painting) {
+        backdrop.AfterCommand(renderer);
+    }
+}
+
+void Renderer::CountSigned()
+{
+    if (!painting) {
+        backdrop.Signed();
+    }
+}
+
+void Renderer::SkipCommand()
+{
+    backdrop.Hidden();
+    backdrop.AfterCommand(renderer);
 }
 
 bool Renderer::OffCanvas(const Affine& world, const Rect& rect) const

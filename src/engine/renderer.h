@@ -8,6 +8,7 @@
 
 #include "engine/glyph_cache.h"
 #include "engine/image.h"
+#include "engine/overlay_backdrop.h"
 #include "engine/path_size_key.h"
 #include "engine/scene_walker.h"
 #include "engine/sdl_handles.h"
@@ -53,8 +54,11 @@ public:
     // copied from its layer. On a target wider or taller than the canvas (a window with letterbox
     // bars) the bars show the clear colour, and a solid rectangle that reaches an edge of the
     // canvas goes on to the edge of the target there: the dims, the curtains and the bands of
-    // colour cover the whole window, not only the canvas.
+    // colour cover the whole window, not only the canvas. What lies under a full-screen dim is
+    // copied from a texture while it holds still (OverlayBackdrop).
     void DrawFrame(Engine& engine);
+    // Whether the last frame copied what is under its dim instead of drawing it.
+    bool ReusedBackdrop() const { return backdrop.Reused(); }
     // A digest of everything DrawFrame would draw (each copy and fill with its texture, place,
     // colour and clip), found without drawing: equal digests draw the same picture, so a window
     // need not redraw a frame whose digest it has shown.
@@ -178,6 +182,12 @@ private:
     // stale modulation on a texture.
     void Copy(SDL_Texture* texture, const Affine& world, const Rect& rect, SDL_Color modulation,
               int texelWidth, int texelHeight);
+    void IssueCopy(SDL_Texture* texture, const Affine& world, const Rect& rect,
+                   SDL_Color modulation, int texelWidth, int texelHeight);
+    // Commands are numbered alike when signed and when drawn, except those painted into a layer.
+    void CountSigned();
+    // A command that draws nothing this time still keeps its number.
+    void SkipCommand();
     // A copy over an upright box of the canvas, placed on whole output pixels.
     void CopyUnturned(SDL_Texture* texture, const Rect& box, int texelWidth, int texelHeight);
 
@@ -191,6 +201,11 @@ private:
     float rasterScale = 1;
     bool clipping = false;
     bool signing = false;
+    // While signing, whether the graphics signed last are clipped.
+    bool signedClip = false;
+    // While a layer is painted: its commands are not the frame's.
+    bool painting = false;
+    OverlayBackdrop backdrop;
     struct BarPiece {
         SDL_Rect rect;
         SDL_Color colour;

@@ -787,4 +787,58 @@ TEST_F(RendererTest, ANewWindowScaleRasterisesAgain)
     EXPECT_EQ(renderer.TexturesCreated(), halved + (halved - created));
 }
 
+std::vector<Uint32> Pixels(const OffscreenTarget& drawn)
+{
+    SDL_RenderFlush(drawn.Sdl());
+    const SDL_Surface* surface = drawn.Surface();
+    const auto* first = static_cast<const Uint32*>(surface->pixels);
+    return {first, first + surface->h * surface->pitch / 4};
+}
+
+// A panel over a dimmed screen: what is under the dim is composed once it holds still and copied
+// from then on, pixel for pixel what drawing it all again gives, and drawn again as soon as it
+// changes; without a dim nothing is kept.
+TEST_F(RendererTest, UnderADimmingOverlayOnlyAChangeIsDrawnAgain)
+{
+    GameObject* mover = nullptr;
+    GameObject* dim = nullptr;
+    Build([&](Scene& scene) {
+        AddImage(scene.CreateObject("key"), {100, 100, 200, 200}, Color::FromRgb(0xFF0000),
+                 ImageShape::RoundedRectangle);
+        mover = scene.CreateObject("mover");
+        AddImage(mover, {600, 100, 100, 100}, Color::FromRgb(0x0000FF), ImageShape::Ellipse);
+        AddLabel(scene.CreateObject("label"), {100, 400, 600, 150}, "3/4");
+        dim = scene.CreateObject("dim");
+        AddImage(dim, {0, 0, 1080, 1920}, Color::FromRgb(0x000000, 0.5f));
+        AddImage(scene.CreateObject("card"), {100, 1000, 400, 400}, Color::FromRgb(0xFFFFFF),
+                 ImageShape::RoundedRectangle);
+    });
+    renderer.DrawFrame(engine);
+    EXPECT_FALSE(renderer.ReusedBackdrop());
+    const std::vector<Uint32> drawnWhole = Pixels(*target);
+    renderer.DrawFrame(engine);
+    EXPECT_FALSE(renderer.ReusedBackdrop()) << "held still: composed, not yet reused";
+    EXPECT_TRUE(Pixels(*target) == drawnWhole);
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer.DrawFrame(engine);
+        EXPECT_TRUE(renderer.ReusedBackdrop());
+        EXPECT_TRUE(Pixels(*target) == drawnWhole);
+    }
+    EXPECT_TRUE(Near(target->PixelAt(200, 200), {0x80, 0, 0, 255})) << "the key, dimmed";
+    EXPECT_TRUE(Near(target->PixelAt(300, 1200), {255, 255, 255, 255})) << "the card, not";
+
+    mover->Transform().anchoredPosition.x = 800;
+    renderer.DrawFrame(engine);
+    EXPECT_FALSE(renderer.ReusedBackdrop());
+    EXPECT_TRUE(Near(target->PixelAt(850, 150), {0, 0, 0x80, 255})) << "moved, and drawn there";
+    EXPECT_TRUE(Near(target->PixelAt(650, 150), {0x80, 0x7C, 0x74, 255})) << "gone from here";
+
+    dim->SetActive(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer.DrawFrame(engine);
+        EXPECT_FALSE(renderer.ReusedBackdrop()) << "nothing to keep without a dim";
+    }
+    EXPECT_TRUE(Near(target->PixelAt(200, 200), {255, 0, 0, 255}));
+}
+
 } // namespace
