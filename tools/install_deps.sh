@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game needs to build, run and test, when any is missing:
 # besides the libraries, help2man writes the man page, file lets CPack find the .deb's library
-# dependencies, and desktop-file-utils and appstream validate the desktop entry and metainfo.
+# dependencies, desktop-file-utils and appstream validate the desktop entry and metainfo, and
+# python3 reads the progress page's CSV export back in its test.
 # Uses sudo when not run as root.
 set -euo pipefail
 
@@ -11,7 +12,7 @@ packages=(
     libsqlite3-dev nettle-dev libvorbis-dev libpugixml-dev libutf8proc-dev libunibreak-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-sil-andika
-    help2man file desktop-file-utils appstream
+    help2man file desktop-file-utils appstream python3
 )
 # --window adds what plays the game in a virtual window (tools/measure_idle.sh, screenshots),
 # with a window manager to minimise it and make it fullscreen.
