@@ -115,29 +115,23 @@ void BuildReviewCard(const UiBuilder& ui, engine::GameObject* root, AskReviewMan
                   [manager] { manager->B_Never(); });
 }
 
-// A panel that survives scene loads, drawn at `order`: built inactive so that it wakes wired (the
-// caller activates it), hidden and letting taps through until its "FadeIn".
-engine::GameObject* PersistentPanel(engine::Engine& engine, const char* name, int order,
-                                    engine::FadeGroup** group)
+// A panel that survives scene loads, drawn at `order`: built inactive so that it wakes wired,
+// hidden and letting taps through until its "FadeIn", then `build` lays out its card; it opens
+// and closes with the panel sounds and fades of `fadeIn` and `fadeOut` seconds.
+template <class Manager, class Build>
+void CreatePersistentPanel(engine::Engine& engine, const GameTuning& tuning, const char* name,
+                           int order, float fadeIn, float fadeOut, Build build)
 {
     engine::GameObject* object = UiBuilder::Root(engine.PersistentScene(), name);
     object->SetActive(false);
     object->AddComponent<engine::DrawLayer>()->order = order;
-    *group = UiBuilder::HiddenGroup(object);
-    return object;
-}
-
-void CreateAskReviewManager(engine::Engine& engine, const GameTuning& tuning)
-{
-    engine::FadeGroup* group = nullptr;
-    engine::GameObject* object =
-        PersistentPanel(engine, "AskReviewManager", kReviewDrawOrder, &group);
-    auto* manager = object->AddComponent<AskReviewManager>();
+    engine::FadeGroup* group = UiBuilder::HiddenGroup(object);
+    auto* manager = object->AddComponent<Manager>();
     const UiBuilder ui(tuning.FindAnimation("ButtonPress"), tuning.FindAnimation("ButtonRelease"));
-    BuildReviewCard(ui, object, manager);
+    build(ui, object, manager);
     manager->onShowEffect = tuning.FindAudioEffect("PanelOpen");
     manager->onHideEffect = tuning.FindAudioEffect("PanelClose");
-    manager->m_animator = UiBuilder::PanelAnimator(object, group, 0.4f, 0.3f);
+    manager->m_animator = UiBuilder::PanelAnimator(object, group, fadeIn, fadeOut);
     object->SetActive(true);
 }
 
@@ -183,26 +177,16 @@ void BuildGateCard(const UiBuilder& ui, engine::GameObject* root, GrownUpGate* g
                   [gate] { gate->B_Close(); });
 }
 
-void CreateGrownUpGate(engine::Engine& engine, const GameTuning& tuning)
-{
-    engine::FadeGroup* group = nullptr;
-    engine::GameObject* object = PersistentPanel(engine, "grownUpGate", kGateDrawOrder, &group);
-    auto* gate = object->AddComponent<GrownUpGate>();
-    const UiBuilder ui(tuning.FindAnimation("ButtonPress"), tuning.FindAnimation("ButtonRelease"));
-    BuildGateCard(ui, object, gate);
-    gate->onShowEffect = tuning.FindAudioEffect("PanelOpen");
-    gate->onHideEffect = tuning.FindAudioEffect("PanelClose");
-    gate->m_animator = UiBuilder::PanelAnimator(object, group, 0.25f, 0.2f);
-    object->SetActive(true);
-}
 } // namespace
 
 void GameScenes::CreateManagers(engine::Engine& engine, const GameTuning& tuning)
 {
     CreateAudioManager(engine, tuning);
     CreateCurtainsManager(engine, tuning);
-    CreateAskReviewManager(engine, tuning);
-    CreateGrownUpGate(engine, tuning);
+    CreatePersistentPanel<AskReviewManager>(engine, tuning, "AskReviewManager", kReviewDrawOrder,
+                                            0.4f, 0.3f, BuildReviewCard);
+    CreatePersistentPanel<GrownUpGate>(engine, tuning, "grownUpGate", kGateDrawOrder, 0.25f, 0.2f,
+                                       BuildGateCard);
 }
 
 void GameScenes::Register(engine::Engine& engine, const GameTuning& tuning, GameStatus& status)

@@ -2,35 +2,25 @@
 // checks every one of them on each run, without libFuzzer. Each input stands for one tuning file
 // as fuzz/tuning_input.h says.
 #include "../../fuzz/tuning_input.h"
+#include "../engine/kept_corpus.h"
 
 #include "exercises/tuning_limits.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 TEST(TuningCorpusTest, EveryKeptInputGivesPlayableTuningOrAnErrorNamingItsFile)
 {
-    const std::filesystem::path corpus = std::filesystem::path(FS_FUZZ_CORPUS) / "tuning";
+    const std::filesystem::path corpus = KeptCorpusFolder("tuning");
     ASSERT_TRUE(std::filesystem::is_directory(corpus)) << corpus;
     int readCount = 0;
     int rejectedCount = 0;
-    for (const auto& input : std::filesystem::directory_iterator(corpus)) {
-        const std::string name = input.path().filename().string();
-        const TuningLoadResult result = tuning_input::Read(ReadBytes(input.path()));
+    for (const KeptInput& input : KeptInputs(corpus)) {
+        const std::string& name = input.name;
+        const TuningLoadResult result = tuning_input::Read(input.bytes);
         if (!result.tuning) {
             EXPECT_TRUE(result.error.starts_with("assets/Tuning/")) << name << ": " << result.error;
             ++rejectedCount;

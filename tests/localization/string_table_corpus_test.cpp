@@ -1,35 +1,26 @@
 // The inputs the string table fuzzer kept, read again in the ordinary build: the sanitizer
 // build then checks every one of them on each run, without libFuzzer.
+#include "../engine/kept_corpus.h"
+
 #include "engine/log.h"
 #include "localization/string_table_reader.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 TEST(StringTableCorpusTest, EveryKeptInputGivesEntriesOrTheErrorLine)
 {
-    const std::filesystem::path corpus = std::filesystem::path(FS_FUZZ_CORPUS) / "string_table";
+    const std::filesystem::path corpus = KeptCorpusFolder("string_table");
     ASSERT_TRUE(std::filesystem::is_directory(corpus)) << corpus;
     int readCount = 0;
     int rejectedCount = 0;
-    for (const auto& input : std::filesystem::directory_iterator(corpus)) {
-        const std::string name = input.path().filename().string();
+    for (const KeptInput& input : KeptInputs(corpus)) {
+        const std::string& name = input.name;
         engine::LogCapture log;
-        const bool read = StringTableReader::Read(ReadBytes(input.path()), name).has_value();
+        const bool read = StringTableReader::Read(input.bytes, name).has_value();
         EXPECT_NE(read, log.ContainsPrefix("string table " + name + " could not be read ("))
             << name;
         if (read) {
