@@ -494,7 +494,7 @@ engine::FrameDecision GameApp::PresentWindowFrame(bool input)
     outlook.movesOnItsOwn = engine::FrameDemand::NextFrameWanted();
     const engine::FrameDecision decision = pacer->Decide(outlook);
     if (decision.draw) {
-        windowRenderer->DrawFrame(*engine);
+        windowRenderer->DrawSignedFrame(*engine);
         window->Present();
         shownSignature = signature;
         ++framesDrawn;

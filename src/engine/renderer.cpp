@@ -116,6 +116,13 @@ Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame(Engine& engine)
 {
+    // Numbers the frame's commands and finds a full-screen dim among them.
+    FrameSignature(engine);
+    DrawSignedFrame(engine);
+}
+
+void Renderer::DrawSignedFrame(Engine& engine)
+{
     modulatedCopies = 0;
     ++frames;
     // The layers of groups gone with their scene give their pixels back.
@@ -125,9 +132,6 @@ void Renderer::DrawFrame(Engine& engine)
         }
     }
     scaledCopies = 0;
-    DropRastersOnNewScale();
-    // Numbers the frame's commands and finds a full-screen dim among them.
-    FrameSignature(engine);
     const SDL_Color clear{ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b),
                           ToByte(clearColor.a)};
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
@@ -209,6 +213,8 @@ void Renderer::DrawBars()
 
 std::uint64_t Renderer::FrameSignature(Engine& engine)
 {
+    // The textures signed must be the ones drawn.
+    DropRastersOnNewScale();
     // FNV-1a: cheap, and a collision would only hold back one redraw until the next change.
     signature = 14695981039346656037ull;
     signing = true;

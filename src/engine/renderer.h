@@ -57,6 +57,9 @@ public:
     // colour cover the whole window, not only the canvas. What lies under a full-screen dim is
     // copied from a texture while it holds still (OverlayBackdrop).
     void DrawFrame(Engine& engine);
+    // DrawFrame for a caller that has just taken the frame's signature with nothing changed since
+    // (a window, which signs every frame to decide whether to draw it): the frame is signed once.
+    void DrawSignedFrame(Engine& engine);
     // Whether the last frame copied what is under its dim instead of drawing it.
     bool ReusedBackdrop() const { return backdrop.Reused(); }
     // A digest of everything DrawFrame would draw (each copy and fill with its texture, place,
