@@ -125,12 +125,6 @@ void Renderer::DrawSignedFrame(Engine& engine)
 {
     modulatedCopies = 0;
     ++frames;
-    // The layers of groups gone with their scene give their pixels back.
-    for (Layer& layer : layers) {
-        if (layer.texture && !layer.group) {
-            layer = Layer{};
-        }
-    }
     scaledCopies = 0;
     const SDL_Color clear{ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b),
                           ToByte(clearColor.a)};
@@ -141,6 +135,13 @@ void Renderer::DrawSignedFrame(Engine& engine)
     backdrop.BeginFrame(renderer, PixelScale(), clear);
     DrawGraphics(engine);
     backdrop.EndFrame(renderer);
+    // A layer is only worth its pixels (a card's are over a megabyte) while its group is drawn
+    // faded: those of groups gone, shown unfaded or out of sight give them back.
+    for (Layer& layer : layers) {
+        if (layer.texture && layer.usedAt != frames) {
+            layer = Layer{};
+        }
+    }
     if (letterbox && !barPieces.empty()) {
         DrawBars();
     }
@@ -239,7 +240,6 @@ void Renderer::DrawGraphics(Engine& engine)
                 DrawFlattened(node, *group);
                 return false;
             }
-            LayerOf(*group).current = false;
         }
         ClipTo(node.clip);
         DrawGraphics(node, node.world, node.alpha);
@@ -311,7 +311,8 @@ void Renderer::DrawFlattened(const WalkNode& node, FadeGroup& group)
         return;
     }
     Layer& layer = LayerOf(group);
-    const bool stale = !layer.current || frames - layer.drawnAt >= kLayerRefresh;
+    layer.usedAt = frames;
+    const bool stale = !layer.texture || frames - layer.drawnAt >= kLayerRefresh;
     if (stale || layer.width != width || layer.height != height) {
         PaintLayer(layer, node, box, width, height);
     }
@@ -383,7 +384,6 @@ void Renderer::PaintLayer(Layer& layer, const WalkNode& node, const Rect& box, i
         SDL_UpdateTexture(layer.texture.get(), nullptr, layerPixels.data(), width * 4);
     }
     layer.drawnAt = frames;
-    layer.current = true;
 }
 
 void Renderer::DropRastersOnNewScale()
@@ -706,6 +706,12 @@ void Renderer::DrawOverlay(SDL_Texture* texture, const Affine& world, const Rect
     if (opacity > 0 && !OffCanvas(world, rect)) {
         Copy(texture, world, rect, SDL_Color{255, 255, 255, opacity}, texelWidth, texelHeight);
     }
+}
+
+int Renderer::LiveLayers() const
+{
+    return static_cast<int>(
+        std::ranges::count_if(layers, [](const Layer& layer) { return layer.texture != nullptr; }));
 }
 
 float Renderer::PixelScale() const

@@ -112,6 +112,8 @@ public:
     // on the output (the slow path that allocates): pictures drawn scaled by their own
     // transform, never by the window's scale.
     int ScaledCopies() const { return scaledCopies; }
+    // Flattened groups' layers holding pixels: only those drawn faded in the last frame.
+    int LiveLayers() const;
 
     // Output pixels per canvas unit (above 1 on a window bigger than the canvas).
     float PixelScale() const;
@@ -138,8 +140,8 @@ private:
         int height = 0;
         // The frame it was drawn at; it is drawn again when it is older than kLayerRefresh.
         int drawnAt = 0;
-        // False once the group has been drawn unfaded: its next fade draws the layer afresh.
-        bool current = false;
+        // The last frame it was copied in.
+        int usedAt = 0;
     };
     static constexpr int kLayerRefresh = 8;
 

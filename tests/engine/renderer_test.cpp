@@ -526,6 +526,35 @@ TEST_F(RendererTest, AFlattenedFadeDrawsLikeTheFadeInOneCopyAndFollowsItsGroup)
     EXPECT_TRUE(Near(Draw(450, 250), {0, 255, 0, 255})) << "unfaded, drawn directly";
 }
 
+// A layer costs the card's size in pixels, so it lives only while its group is drawn faded: shown
+// unfaded or out of sight, the group gives it back, and its next fade paints what it holds now.
+TEST_F(RendererTest, AFlattenedLayerLivesOnlyWhileItsGroupIsDrawnFaded)
+{
+    FadeGroup* group = nullptr;
+    Image* square = nullptr;
+    Build([&](Scene& scene) {
+        GameObject* card = scene.CreateObject("card");
+        card->Transform().Place({0, 0}, {100, 100}, {400, 300});
+        group = card->AddComponent<FadeGroup>();
+        group->alpha = 0.5f;
+        group->flattenWhileFaded = true;
+        square = AddImage(card->AddChild("square"), {100, 100, 100, 100}, Color::FromRgb(0xFF0000));
+    });
+    renderer.DrawFrame(engine);
+    EXPECT_EQ(renderer.LiveLayers(), 1);
+    group->alpha = 1;
+    renderer.DrawFrame(engine);
+    EXPECT_EQ(renderer.LiveLayers(), 0) << "unfaded";
+
+    square->color = Color::FromRgb(0x00FF00);
+    group->alpha = 0.5f;
+    EXPECT_GT(Draw(250, 250).g, 100) << "faded again, the layer shows the square as it is now";
+    EXPECT_EQ(renderer.LiveLayers(), 1);
+    group->Owner().SetActive(false);
+    renderer.DrawFrame(engine);
+    EXPECT_EQ(renderer.LiveLayers(), 0) << "out of sight";
+}
+
 // A window half the canvas's size, scaled the way windows are: the layer is drawn at the window's
 // pixels and lands where the card is.
 TEST_F(RendererTest, AFlattenedFadeLandsInPlaceOnAScaledWindow)
