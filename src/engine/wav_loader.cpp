@@ -106,7 +106,9 @@ std::unique_ptr<AudioClip> LoadWav(const std::string& path, float convertedMaxSe
     const bool keepFormat = static_cast<double>(InputFrames(spec, wav)) >
                             static_cast<double>(convertedMaxSeconds) * spec.freq;
     clip->sampleRate = keepFormat ? spec.freq : AudioMixer::kSampleRate;
-    clip->channels = keepFormat ? spec.channels : AudioMixer::kChannels;
+    // A mono effect stays mono: the mixer feeds it to both sides, and stereo copies of the effects
+    // would double the largest decoded sound data the game keeps.
+    clip->channels = std::min<int>(spec.channels, AudioMixer::kChannels);
     if (!WidenSamples(spec, wav, *clip) && !Convert(spec, wav, *clip)) {
         Log::Error("Cannot convert the sound " + path + ": " + SDL_GetError());
         return nullptr;

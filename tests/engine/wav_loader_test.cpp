@@ -56,7 +56,7 @@ std::vector<std::int16_t> Sine(int rate, double frequency, double seconds, doubl
 
 class WavLoaderRoundTripTest : public testing::TestWithParam<int> {};
 
-TEST_P(WavLoaderRoundTripTest, LoadsAMonoFileAsStereoAtTheMixerRateWithItsLengthAndLevel)
+TEST_P(WavLoaderRoundTripTest, LoadsAMonoFileAsMonoAtTheMixerRateWithItsLengthAndLevel)
 {
     const int rate = GetParam();
     TemporaryDirectory directory;
@@ -67,18 +67,17 @@ TEST_P(WavLoaderRoundTripTest, LoadsAMonoFileAsStereoAtTheMixerRateWithItsLength
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->name, "tone_a");
     EXPECT_EQ(clip->sampleRate, 48000);
-    EXPECT_EQ(clip->channels, 2);
+    EXPECT_EQ(clip->channels, 1);
     EXPECT_NEAR(clip->LengthSeconds(), 0.5f, 1.0f / 48000);
 
     float peak = 0;
     double energy = 0;
-    for (std::size_t i = 0; i < clip->samples.size(); i += 2) {
-        EXPECT_FLOAT_EQ(clip->samples[i], clip->samples[i + 1]);
-        peak = std::max(peak, std::fabs(clip->samples[i]));
-        energy += clip->samples[i] * clip->samples[i];
+    for (const float sample : clip->samples) {
+        peak = std::max(peak, std::fabs(sample));
+        energy += sample * sample;
     }
     EXPECT_NEAR(peak, 0.5f, 0.02f);
-    const double rms = std::sqrt(energy / (clip->samples.size() / 2));
+    const double rms = std::sqrt(energy / static_cast<double>(clip->samples.size()));
     EXPECT_NEAR(rms, 0.5 / std::numbers::sqrt2, 0.02) << "the tail made it through the resampler";
 }
 
@@ -104,7 +103,7 @@ TEST(WavLoaderTest, AClipLongerThanTheConversionLimitKeepsTheFilesRateAndChannel
     const std::unique_ptr<engine::AudioClip> atLimit = engine::LoadWav(path, 0.5f);
     ASSERT_NE(atLimit, nullptr);
     EXPECT_EQ(atLimit->sampleRate, 48000) << "a clip exactly at the limit is still converted";
-    EXPECT_EQ(atLimit->channels, 2);
+    EXPECT_EQ(atLimit->channels, 1);
 }
 
 TEST(WavLoaderTest, AMissingFileIsNoClipAndAnErrorNamingIt)
