@@ -38,6 +38,11 @@ void Image::Draw(Renderer& renderer, const Affine& world, const Rect& rect, floa
         const float pixelsPerUnit = static_cast<float>(pixelWidth) / rect.width;
         const int radius = static_cast<int>(std::lround(cornerRadius * pixelsPerUnit));
         const int outline = static_cast<int>(std::lround(outlineWidth * pixelsPerUnit));
+        // A shine band follows the whole picture's pixels.
+        if (!material && renderer.DrawSlicedShape(shape, pixelWidth, pixelHeight, radius, outline,
+                                                  world, rect, color, alpha)) {
+            return;
+        }
         if (TintedTexture* texture =
                 renderer.Shape(shape, pixelWidth, pixelHeight, radius, outline)) {
             DrawPicture(renderer, *texture, world, rect, alpha);

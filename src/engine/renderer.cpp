@@ -397,6 +397,8 @@ void Renderer::DropRastersOnNewScale()
     backdrop.Forget();
     svgs.clear();
     shapes.clear();
+    slicedShapes.clear();
+    plainTile = TintedTexture{};
     glyphCaches.clear();
 }
 
@@ -432,6 +434,12 @@ void Renderer::ClipTo(const Rect* clip)
 void Renderer::Draw(TintedTexture& picture, const Affine& world, const Rect& rect, Color tint,
                     float alpha)
 {
+    DrawPart(picture, nullptr, world, rect, tint, alpha);
+}
+
+void Renderer::DrawPart(TintedTexture& picture, const SDL_Rect* part, const Affine& world,
+                        const Rect& rect, Color tint, float alpha)
+{
     const SDL_Color colour{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
     const Uint8 opacity = ToByte(tint.a * alpha);
     if (picture.Empty() || opacity == 0 || OffCanvas(world, rect)) {
@@ -443,32 +451,35 @@ void Renderer::Draw(TintedTexture& picture, const Affine& world, const Rect& rec
     }
     const SDL_Color modulation = choice.baked ? SDL_Color{255, 255, 255, ToByte(alpha)}
                                               : SDL_Color{colour.r, colour.g, colour.b, opacity};
-    Copy(choice.texture, world, rect, modulation, picture.Width(), picture.Height());
+    Copy(choice.texture, world, rect, modulation, part ? part->w : picture.Width(),
+         part ? part->h : picture.Height(), part);
 }
 
 void Renderer::Copy(SDL_Texture* texture, const Affine& world, const Rect& rect,
-                    SDL_Color modulation, int texelWidth, int texelHeight)
+                    SDL_Color modulation, int texelWidth, int texelHeight, const SDL_Rect* part)
 {
     if (signing) {
         Sign(texture);
         Sign(world);
         Sign(rect);
         Sign(modulation);
+        Sign(part ? *part : SDL_Rect{-1, -1, -1, -1});
         CountSigned();
         return;
     }
     if (painting) {
-        IssueCopy(texture, world, rect, modulation, texelWidth, texelHeight);
+        IssueCopy(texture, world, rect, modulation, texelWidth, texelHeight, part);
         return;
     }
     if (!backdrop.Hidden()) {
-        IssueCopy(texture, world, rect, modulation, texelWidth, texelHeight);
+        IssueCopy(texture, world, rect, modulation, texelWidth, texelHeight, part);
     }
     backdrop.AfterCommand(renderer);
 }
 
 void Renderer::IssueCopy(SDL_Texture* texture, const Affine& world, const Rect& rect,
-                         SDL_Color modulation, int texelWidth, int texelHeight)
+                         SDL_Color modulation, int texelWidth, int texelHeight,
+                         const SDL_Rect* part)
 {
     SDL_SetTextureColorMod(texture, modulation.r, modulation.g, modulation.b);
     SDL_SetTextureAlphaMod(texture, modulation.a);
@@ -477,7 +488,7 @@ void Renderer::IssueCopy(SDL_Texture* texture, const Affine& world, const Rect& 
         CopyUnturned(texture,
                      {world.a * rect.x + world.tx, world.d * rect.y + world.ty,
                       world.a * rect.width, world.d * rect.height},
-                     texelWidth, texelHeight);
+                     texelWidth, texelHeight, part);
         return;
     }
     if (IsHalfTurn(world)) {
@@ -494,7 +505,8 @@ void Renderer::IssueCopy(SDL_Texture* texture, const Affine& world, const Rect& 
                       mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
-void Renderer::CopyUnturned(SDL_Texture* texture, const Rect& box, int texelWidth, int texelHeight)
+void Renderer::CopyUnturned(SDL_Texture* texture, const Rect& box, int texelWidth, int texelHeight,
+                            const SDL_Rect* part)
 {
     const float scale = PixelScale();
     const int width = LengthPixels(box.width, texelWidth, scale);
@@ -503,7 +515,7 @@ void Renderer::CopyUnturned(SDL_Texture* texture, const Rect& box, int texelWidt
     const SDL_FRect target{CanvasOf(StartPixel(box.x, scale), scale),
                            CanvasOf(StartPixel(box.y, scale), scale), CanvasOf(width, scale),
                            CanvasOf(height, scale)};
-    SDL_RenderCopyF(renderer, texture, nullptr, &target);
+    SDL_RenderCopyF(renderer, texture, part, &target);
 }
 
 void Renderer::FillRect(const Affine& world, const Rect& rect, Color tint, float alpha)
@@ -523,9 +535,13 @@ void Renderer::FillRect(const Affine& world, const Rect& rect, Color tint, float
     const Rect box = upright ? Rect{world.a * rect.x + world.tx, world.d * rect.y + world.ty,
                                     world.a * rect.width, world.d * rect.height}
                              : world.Bounds(rect);
+    FillBox(box, tint, opacity, true);
+}
+
+void Renderer::FillBox(const Rect& box, Color tint, Uint8 opacity, bool intoBars)
+{
     if (signing) {
-        Sign(world);
-        Sign(rect);
+        Sign(box);
         Sign(tint);
         Sign(opacity);
         CountSigned();
@@ -542,12 +558,109 @@ void Renderer::FillRect(const Affine& world, const Rect& rect, Color tint, float
         const SDL_FRect target{box.x, box.y, box.width, box.height};
         SDL_RenderFillRectF(renderer, &target);
     }
-    if (letterbox && !clipping && !painting) {
+    if (intoBars && letterbox && !clipping && !painting) {
         ExtendIntoBars(box, {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), opacity});
     }
     if (!painting) {
         backdrop.AfterCommand(renderer);
     }
+}
+
+bool Renderer::DrawSlicedShape(ImageShape shape, int pixelWidth, int pixelHeight, int radius,
+                               int outline, const Affine& world, const Rect& rect, Color tint,
+                               float alpha)
+{
+    if (world.HasRotation() || world.a <= 0 || world.d <= 0) {
+        return false;
+    }
+    const float scale = PixelScale();
+    const Rect box{world.a * rect.x + world.tx, world.d * rect.y + world.ty, world.a * rect.width,
+                   world.d * rect.height};
+    // Drawn at another size than its raster (between two raster steps), it is the whole picture
+    // scaled.
+    if (LengthPixels(box.width, pixelWidth, scale) != pixelWidth ||
+        LengthPixels(box.height, pixelHeight, scale) != pixelHeight) {
+        return false;
+    }
+    SlicedShape* sliced = Sliced({shape, pixelWidth, pixelHeight, radius, outline});
+    if (!sliced) {
+        return false;
+    }
+    const Uint8 opacity = ToByte(tint.a * alpha);
+    if (opacity == 0 || OffCanvas(world, rect)) {
+        return true;
+    }
+    // On whole output pixels, where the whole picture's copy would land.
+    const int left = StartPixel(box.x, scale), top = StartPixel(box.y, scale);
+    for (SlicedShape::Corner& corner : sliced->Corners()) {
+        const SDL_Rect& at = corner.at;
+        Draw(corner.picture, Affine{},
+             {static_cast<float>(left + at.x) / scale, static_cast<float>(top + at.y) / scale,
+              static_cast<float>(at.w) / scale, static_cast<float>(at.h) / scale},
+             tint, alpha);
+    }
+    for (const SDL_Rect& band : sliced->Bands()) {
+        DrawBand({left + band.x, top + band.y, band.w, band.h}, tint, alpha);
+    }
+    return true;
+}
+
+void Renderer::DrawBand(const SDL_Rect& band, Color tint, float alpha)
+{
+    const float scale = PixelScale();
+    const Uint8 opacity = ToByte(tint.a * alpha);
+    if (opacity == 255) {
+        // Stopping at the shape's edge like the picture did, also beside the letterbox bars.
+        FillBox({CanvasOf(band.x, scale), CanvasOf(band.y, scale), CanvasOf(band.w, scale),
+                 CanvasOf(band.h, scale)},
+                tint, opacity, false);
+        return;
+    }
+    // A translucent fill blends by other sums than a copy: copies of a plain tile give the
+    // picture's pixels exactly.
+    if (plainTile.Empty()) {
+        SurfaceHandle white(SDL_CreateRGBSurfaceWithFormat(0, kPlainTile, kPlainTile, 32,
+                                                           SDL_PIXELFORMAT_ARGB8888));
+        if (!white) {
+            return;
+        }
+        SDL_FillRect(white.get(), nullptr, 0xFFFFFFFF);
+        plainTile = TintedTexture(std::move(white));
+    }
+    for (int y = 0; y < band.h; y += kPlainTile) {
+        for (int x = 0; x < band.w; x += kPlainTile) {
+            const SDL_Rect part{0, 0, std::min(kPlainTile, band.w - x),
+                                std::min(kPlainTile, band.h - y)};
+            DrawPart(plainTile, &part, Affine{},
+                     {static_cast<float>(band.x + x) / scale,
+                      static_cast<float>(band.y + y) / scale, static_cast<float>(part.w) / scale,
+                      static_cast<float>(part.h) / scale},
+                     tint, alpha);
+        }
+    }
+}
+
+SlicedShape* Renderer::Sliced(const ShapeKey& key)
+{
+    auto found = slicedShapes.find(key);
+    if (found == slicedShapes.end()) {
+        const auto [shape, width, height, radius, outline] = key;
+        std::optional<SlicedShape> sliced;
+        if (width * height >= SlicedShape::kSmallestArea) {
+            const SurfaceHandle raster = RasteriseShape(key);
+            sliced = SlicedShape::Slice(raster.get(), shape, radius, outline);
+        }
+        found = slicedShapes.emplace(key, std::move(sliced)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+SurfaceHandle Renderer::RasteriseShape(const ShapeKey& key)
+{
+    const auto [shape, width, height, radius, outline] = key;
+    const std::string document = ShapeSvg(shape, width, height, radius, outline);
+    return RasteriseSvg(SDL_RWFromConstMem(document.data(), static_cast<int>(document.size())),
+                        width, height);
 }
 
 void Renderer::DrawGeometry(TintedTexture& picture, std::span<const SDL_Vertex> vertices,
@@ -652,13 +765,7 @@ TintedTexture* Renderer::Shape(ImageShape shape, int pixelWidth, int pixelHeight
     const ShapeKey key{shape, pixelWidth, pixelHeight, radius, outline};
     auto found = shapes.find(key);
     if (found == shapes.end()) {
-        std::string document = ShapeSvg(shape, pixelWidth, pixelHeight, radius, outline);
-        TintedTexture picture([document = std::move(document), pixelWidth, pixelHeight] {
-            return RasteriseSvg(
-                SDL_RWFromConstMem(document.data(), static_cast<int>(document.size())), pixelWidth,
-                pixelHeight);
-        });
-        found = shapes.emplace(key, std::move(picture)).first;
+        found = shapes.emplace(key, TintedTexture([key] { return RasteriseShape(key); })).first;
     }
     return found->second.Empty() ? nullptr : &found->second;
 }

@@ -13,6 +13,7 @@
 #include "engine/scene_walker.h"
 #include "engine/sdl_handles.h"
 #include "engine/shine_shader.h"
+#include "engine/sliced_shape.h"
 #include "engine/tinted_texture.h"
 #include "engine/vec.h"
 #include "engine/weak_ref.h"
@@ -81,6 +82,10 @@ public:
     // The SVG asset rasterised to fit pixelWidth x pixelHeight (its aspect kept, so one side may
     // come out smaller); none, reported once, for a picture that cannot be loaded.
     TintedTexture* Svg(std::string_view path, int pixelWidth, int pixelHeight);
+    // Draws a large rounded shape upright at its raster size as its corners and solid bands
+    // (SlicedShape); false when it must be drawn whole from Shape.
+    bool DrawSlicedShape(ImageShape shape, int pixelWidth, int pixelHeight, int radius, int outline,
+                         const Affine& world, const Rect& rect, Color tint, float alpha);
     // A white shape of the given pixel size, drawn in the graphic's colour; none for an empty size.
     TintedTexture* Shape(ImageShape shape, int pixelWidth, int pixelHeight, int radius,
                          int outline);
@@ -154,6 +159,11 @@ private:
 
     // Reads and closes the source; none when it is absent or not a picture.
     static SurfaceHandle RasteriseSvg(SDL_RWops* source, int pixelWidth, int pixelHeight);
+    static SurfaceHandle RasteriseShape(const ShapeKey& key);
+    // None when the shape is drawn whole.
+    SlicedShape* Sliced(const ShapeKey& key);
+    // An upright solid box of the canvas; `intoBars` lets it go on into the letterbox bars.
+    void FillBox(const Rect& box, Color tint, Uint8 opacity, bool intoBars);
     TintedTexture LoadSvg(std::string_view path, int pixelWidth, int pixelHeight);
     bool OffCanvas(const Affine& world, const Rect& rect) const;
     void DrawGraphics(Engine& engine);
@@ -185,16 +195,23 @@ private:
     void ClipTo(const Rect* clip);
     // One copy with the modulation set explicitly: a textured geometry call elsewhere can leave
     // stale modulation on a texture.
+    // `part`, when given, is the rectangle of the texture copied (texelWidth x texelHeight).
     void Copy(SDL_Texture* texture, const Affine& world, const Rect& rect, SDL_Color modulation,
-              int texelWidth, int texelHeight);
+              int texelWidth, int texelHeight, const SDL_Rect* part = nullptr);
     void IssueCopy(SDL_Texture* texture, const Affine& world, const Rect& rect,
-                   SDL_Color modulation, int texelWidth, int texelHeight);
+                   SDL_Color modulation, int texelWidth, int texelHeight, const SDL_Rect* part);
+    // Draw of a part of the picture (all of it for none), upright.
+    void DrawPart(TintedTexture& picture, const SDL_Rect* part, const Affine& world,
+                  const Rect& rect, Color tint, float alpha);
+    // A solid band of a sliced shape, in output pixels.
+    void DrawBand(const SDL_Rect& band, Color tint, float alpha);
     // Commands are numbered alike when signed and when drawn, except those painted into a layer.
     void CountSigned();
     // A command that draws nothing this time still keeps its number.
     void SkipCommand();
     // A copy over an upright box of the canvas, placed on whole output pixels.
-    void CopyUnturned(SDL_Texture* texture, const Rect& box, int texelWidth, int texelHeight);
+    void CopyUnturned(SDL_Texture* texture, const Rect& box, int texelWidth, int texelHeight,
+                      const SDL_Rect* part = nullptr);
 
     SDL_Renderer* renderer;
     Resources& resources;
@@ -225,6 +242,10 @@ private:
     std::map<PathSizeKey, TintedTexture, PathSizeLess> svgs;
     std::set<std::string, std::less<>> failedSvgs;
     std::map<ShapeKey, TintedTexture> shapes;
+    std::map<ShapeKey, std::optional<SlicedShape>> slicedShapes;
+    // White: the translucent bands of sliced shapes are copies of it in their colour.
+    static constexpr int kPlainTile = 256;
+    TintedTexture plainTile;
     std::map<TTF_Font*, std::unique_ptr<GlyphCache>> glyphCaches;
     ShineShader shine;
     std::vector<Layer> layers;

@@ -809,11 +809,11 @@ TEST_F(RendererTest, ANewWindowScaleRasterisesAgain)
     EXPECT_TRUE(Near(target->PixelAt(225, 225), kCream)) << "beyond the halved key";
 
     // The rasters of a scale left behind are let go, so resizing back and forth does not pile
-    // them up: going back makes them anew.
+    // them up: going back makes them anew, as many as the first frame at that scale made.
     const int halved = renderer.TexturesCreated();
     SDL_RenderSetScale(target->Sdl(), 1, 1);
     renderer.DrawFrame(engine);
-    EXPECT_EQ(renderer.TexturesCreated(), halved + (halved - created));
+    EXPECT_EQ(renderer.TexturesCreated() - halved, created);
 }
 
 std::vector<Uint32> Pixels(const OffscreenTarget& drawn)
@@ -822,6 +822,104 @@ std::vector<Uint32> Pixels(const OffscreenTarget& drawn)
     const SDL_Surface* surface = drawn.Surface();
     const auto* first = static_cast<const Uint32*>(surface->pixels);
     return {first, first + surface->h * surface->pitch / 4};
+}
+
+struct SliceCase {
+    const char* name;
+    ImageShape shape;
+    float outline;
+    Color colour;
+    float fade;
+    int windowWidth;
+};
+
+void PrintTo(const SliceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SlicedShapeTest : public RendererTest, public testing::WithParamInterface<SliceCase> {};
+
+// A panel drawn from its corners and bands gives the pixels its whole picture gives, in every
+// colour and fade, on the canvas and on a scaled window.
+TEST_P(SlicedShapeTest, ALargeRoundedShapeDrawsThePixelsOfItsWholePicture)
+{
+    const SliceCase& c = GetParam();
+    const int windowHeight = c.windowWidth * kCanvasHeight / kCanvasWidth;
+    const Rect rect{60, 360, 960, 1000};
+    FadeGroup* group = nullptr;
+    Build([&](Scene& scene) {
+        // Something under it for a translucent panel to blend with.
+        AddImage(scene.CreateObject("under"), {0, 600, 1080, 300}, Color::FromRgb(0x3A86FF));
+        GameObject* panel = scene.CreateObject("panel");
+        group = panel->AddComponent<FadeGroup>();
+        group->alpha = c.fade;
+        Image* image = AddImage(panel, rect, c.colour, c.shape);
+        image->cornerRadius = 60;
+        image->outlineWidth = c.outline;
+    });
+    const auto drawn = [&](bool whole) {
+        std::unique_ptr<OffscreenTarget> window =
+            OffscreenTarget::Create(error, c.windowWidth, windowHeight);
+        SDL_RenderSetLogicalSize(window->Sdl(), kCanvasWidth, kCanvasHeight);
+        Renderer drawing(window->Sdl(), resources);
+        drawing.DrawFrame(engine);
+        EXPECT_TRUE(whole || drawing.TexturesCreated() >= 4) << "drawn from its four corners";
+        if (whole) {
+            // The panel again, as one copy of its picture at the size the image rasterises it.
+            const int width = drawing.RasterSize(rect.width, 1);
+            const float perUnit = static_cast<float>(width) / rect.width;
+            TintedTexture* picture =
+                drawing.Shape(c.shape, width, drawing.RasterSize(rect.height, 1),
+                              static_cast<int>(std::lround(60 * perUnit)),
+                              static_cast<int>(std::lround(c.outline * perUnit)));
+            group->alpha = 0;
+            drawing.DrawFrame(engine);
+            group->alpha = c.fade;
+            drawing.Draw(*picture, Affine{}, rect, c.colour, c.fade);
+        }
+        return Pixels(*window);
+    };
+    const std::vector<Uint32> sliced = drawn(false);
+    const std::vector<Uint32> whole = drawn(true);
+    ASSERT_EQ(sliced.size(), whole.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < sliced.size(); ++i) {
+        differing += sliced[i] != whole[i] ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlicedShapeTest,
+    testing::Values(
+        SliceCase{"Opaque", ImageShape::RoundedRectangle, 0, Color::FromRgb(0xFFFFFF), 1, 1080},
+        SliceCase{"TranslucentColour", ImageShape::RoundedRectangle, 0,
+                  Color::FromRgb(0xFFFFFF, 0.92f), 1, 1080},
+        SliceCase{"Fading", ImageShape::RoundedRectangle, 0, Color::FromRgb(0xFFB703), 0.4f, 972},
+        SliceCase{"OutlineOnAWindow", ImageShape::RoundedOutline, 12, Color::FromRgb(0x202020), 1,
+                  972},
+        SliceCase{"OutlineFading", ImageShape::RoundedOutline, 12, Color::FromRgb(0x202020), 0.5f,
+                  1080}),
+    [](const testing::TestParamInfo<SliceCase>& info) { return std::string(info.param.name); });
+
+// A panel reaching the canvas's edge on a wider window stops there, as its picture did: only solid
+// rectangles go on into the letterbox bars.
+TEST_F(RendererTest, ASlicedPanelAtTheCanvasEdgeStaysOutOfTheBars)
+{
+    std::unique_ptr<OffscreenTarget> window = OffscreenTarget::Create(error, 1280, 1920);
+    ASSERT_TRUE(window) << error;
+    SDL_RenderSetLogicalSize(window->Sdl(), kCanvasWidth, kCanvasHeight);
+    Renderer wide(window->Sdl(), resources);
+    Build([&](Scene& scene) {
+        Image* bar = AddImage(scene.CreateObject("bar"), {0, 1500, 1080, 420},
+                              Color::FromRgb(0x3A86FF), ImageShape::RoundedRectangle);
+        bar->cornerRadius = 60;
+    });
+    wide.DrawFrame(engine);
+    EXPECT_TRUE(Near(window->PixelAt(640, 1800), {0x3A, 0x86, 0xFF, 255}));
+    EXPECT_TRUE(Near(window->PixelAt(50, 1800), kCream)) << Describe(window->PixelAt(50, 1800));
+    EXPECT_TRUE(Near(window->PixelAt(1230, 1800), kCream)) << Describe(window->PixelAt(1230, 1800));
 }
 
 // A panel over a dimmed screen: what is under the dim is composed once it holds still and copied
