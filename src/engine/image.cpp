@@ -38,9 +38,9 @@ void Image::Draw(Renderer& renderer, const Affine& world, const Rect& rect, floa
         const float pixelsPerUnit = static_cast<float>(pixelWidth) / rect.width;
         const int radius = static_cast<int>(std::lround(cornerRadius * pixelsPerUnit));
         const int outline = static_cast<int>(std::lround(outlineWidth * pixelsPerUnit));
-        // A shine band follows the whole picture's pixels.
-        if (!material && renderer.DrawSlicedShape(shape, pixelWidth, pixelHeight, radius, outline,
-                                                  world, rect, color, alpha)) {
+        if (DrawSliced(renderer,
+                       renderer.SlicedShape(shape, pixelWidth, pixelHeight, radius, outline), world,
+                       rect, alpha)) {
             return;
         }
         if (TintedTexture* texture =
@@ -49,6 +49,13 @@ void Image::Draw(Renderer& renderer, const Affine& world, const Rect& rect, floa
         }
         return;
     }
+    if (SlicedPicture* sliced =
+            material ? nullptr : renderer.SlicedSvg(sprite, pixelWidth, pixelHeight)) {
+        const Rect target = preserveAspect ? Fitted(rect, sliced->Width(), sliced->Height()) : rect;
+        if (DrawSliced(renderer, sliced, world, target, alpha)) {
+            return;
+        }
+    }
     TintedTexture* picture = renderer.Svg(sprite, pixelWidth, pixelHeight);
     if (!picture) {
         return;
@@ -56,6 +63,13 @@ void Image::Draw(Renderer& renderer, const Affine& world, const Rect& rect, floa
     // A white colour draws the picture in its own colours, straight from its texture.
     const Rect target = preserveAspect ? Fitted(rect, picture->Width(), picture->Height()) : rect;
     DrawPicture(renderer, *picture, world, target, alpha);
+}
+
+bool Image::DrawSliced(Renderer& renderer, SlicedPicture* sliced, const Affine& world,
+                       const Rect& rect, float alpha)
+{
+    // A shine band follows the whole picture's pixels.
+    return !material && sliced && renderer.DrawSliced(*sliced, world, rect, color, alpha);
 }
 
 void Image::DrawPicture(Renderer& renderer, TintedTexture& picture, const Affine& world,

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class SlicedPicture;
 class TintedTexture;
 
 enum class ImageShape { Rectangle, RoundedRectangle, Ellipse, RoundedOutline, Sprite };
@@ -39,6 +40,9 @@ public:
     const char* Kind() const override { return "image"; }
 
 private:
+    // False when the picture is drawn whole instead.
+    bool DrawSliced(Renderer& renderer, SlicedPicture* sliced, const Affine& world,
+                    const Rect& rect, float alpha);
     void DrawPicture(Renderer& renderer, TintedTexture& picture, const Affine& world,
                      const Rect& rect, float alpha);
 };

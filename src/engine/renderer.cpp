@@ -398,6 +398,7 @@ void Renderer::DropRastersOnNewScale()
     svgs.clear();
     shapes.clear();
     slicedShapes.clear();
+    slicedSvgs.clear();
     plainTile = TintedTexture{};
     glyphCaches.clear();
 }
@@ -566,9 +567,8 @@ void Renderer::FillBox(const Rect& box, Color tint, Uint8 opacity, bool intoBars
     }
 }
 
-bool Renderer::DrawSlicedShape(ImageShape shape, int pixelWidth, int pixelHeight, int radius,
-                               int outline, const Affine& world, const Rect& rect, Color tint,
-                               float alpha)
+bool Renderer::DrawSliced(SlicedPicture& sliced, const Affine& world, const Rect& rect, Color tint,
+                          float alpha)
 {
     if (world.HasRotation() || world.a <= 0 || world.d <= 0) {
         return false;
@@ -578,12 +578,8 @@ bool Renderer::DrawSlicedShape(ImageShape shape, int pixelWidth, int pixelHeight
                    world.d * rect.height};
     // Drawn at another size than its raster (between two raster steps), it is the whole picture
     // scaled.
-    if (LengthPixels(box.width, pixelWidth, scale) != pixelWidth ||
-        LengthPixels(box.height, pixelHeight, scale) != pixelHeight) {
-        return false;
-    }
-    SlicedShape* sliced = Sliced({shape, pixelWidth, pixelHeight, radius, outline});
-    if (!sliced) {
+    if (LengthPixels(box.width, sliced.Width(), scale) != sliced.Width() ||
+        LengthPixels(box.height, sliced.Height(), scale) != sliced.Height()) {
         return false;
     }
     const Uint8 opacity = ToByte(tint.a * alpha);
@@ -592,65 +588,86 @@ bool Renderer::DrawSlicedShape(ImageShape shape, int pixelWidth, int pixelHeight
     }
     // On whole output pixels, where the whole picture's copy would land.
     const int left = StartPixel(box.x, scale), top = StartPixel(box.y, scale);
-    for (SlicedShape::Corner& corner : sliced->Corners()) {
-        const SDL_Rect& at = corner.at;
-        Draw(corner.picture, Affine{},
-             {static_cast<float>(left + at.x) / scale, static_cast<float>(top + at.y) / scale,
-              static_cast<float>(at.w) / scale, static_cast<float>(at.h) / scale},
-             tint, alpha);
-    }
-    for (const SDL_Rect& band : sliced->Bands()) {
-        DrawBand({left + band.x, top + band.y, band.w, band.h}, tint, alpha);
+    for (SlicedPicture::Piece& piece : sliced.Pieces()) {
+        const SDL_Rect at{left + piece.at.x, top + piece.at.y, piece.at.w, piece.at.h};
+        // A translucent fill blends by other sums than a copy, so only an opaque one stands in
+        // for the copies; it stops at the picture's edge, also beside the letterbox bars.
+        if (piece.plain && opacity == 255) {
+            FillBox({CanvasOf(at.x, scale), CanvasOf(at.y, scale), CanvasOf(at.w, scale),
+                     CanvasOf(at.h, scale)},
+                    tint, opacity, false);
+            continue;
+        }
+        TintedTexture* tile = piece.plain ? PlainTile() : &piece.tile;
+        if (tile) {
+            DrawTiled(*tile, at, tint, alpha);
+        }
     }
     return true;
 }
 
-void Renderer::DrawBand(const SDL_Rect& band, Color tint, float alpha)
+TintedTexture* Renderer::PlainTile()
 {
-    const float scale = PixelScale();
-    const Uint8 opacity = ToByte(tint.a * alpha);
-    if (opacity == 255) {
-        // Stopping at the shape's edge like the picture did, also beside the letterbox bars.
-        FillBox({CanvasOf(band.x, scale), CanvasOf(band.y, scale), CanvasOf(band.w, scale),
-                 CanvasOf(band.h, scale)},
-                tint, opacity, false);
-        return;
-    }
-    // A translucent fill blends by other sums than a copy: copies of a plain tile give the
-    // picture's pixels exactly.
     if (plainTile.Empty()) {
-        SurfaceHandle white(SDL_CreateRGBSurfaceWithFormat(0, kPlainTile, kPlainTile, 32,
-                                                           SDL_PIXELFORMAT_ARGB8888));
+        SurfaceHandle white(SDL_CreateRGBSurfaceWithFormat(
+            0, SlicedPicture::kTile, SlicedPicture::kTile, 32, SDL_PIXELFORMAT_ARGB8888));
         if (!white) {
-            return;
+            return nullptr;
         }
         SDL_FillRect(white.get(), nullptr, 0xFFFFFFFF);
         plainTile = TintedTexture(std::move(white));
     }
-    for (int y = 0; y < band.h; y += kPlainTile) {
-        for (int x = 0; x < band.w; x += kPlainTile) {
-            const SDL_Rect part{0, 0, std::min(kPlainTile, band.w - x),
-                                std::min(kPlainTile, band.h - y)};
-            DrawPart(plainTile, &part, Affine{},
-                     {static_cast<float>(band.x + x) / scale,
-                      static_cast<float>(band.y + y) / scale, static_cast<float>(part.w) / scale,
-                      static_cast<float>(part.h) / scale},
+    return &plainTile;
+}
+
+void Renderer::DrawTiled(TintedTexture& tile, const SDL_Rect& at, Color tint, float alpha)
+{
+    const float scale = PixelScale();
+    for (int y = 0; y < at.h; y += tile.Height()) {
+        for (int x = 0; x < at.w; x += tile.Width()) {
+            const SDL_Rect part{0, 0, std::min(tile.Width(), at.w - x),
+                                std::min(tile.Height(), at.h - y)};
+            DrawPart(tile, &part, Affine{},
+                     {static_cast<float>(at.x + x) / scale, static_cast<float>(at.y + y) / scale,
+                      static_cast<float>(part.w) / scale, static_cast<float>(part.h) / scale},
                      tint, alpha);
         }
     }
 }
 
-SlicedShape* Renderer::Sliced(const ShapeKey& key)
+SlicedPicture* Renderer::SlicedShape(ImageShape shape, int pixelWidth, int pixelHeight, int radius,
+                                     int outline)
 {
+    const ShapeKey key{shape, pixelWidth, pixelHeight, radius, outline};
     auto found = slicedShapes.find(key);
     if (found == slicedShapes.end()) {
-        const auto [shape, width, height, radius, outline] = key;
-        std::optional<SlicedShape> sliced;
-        if (width * height >= SlicedShape::kSmallestArea) {
-            const SurfaceHandle raster = RasteriseShape(key);
-            sliced = SlicedShape::Slice(raster.get(), shape, radius, outline);
+        std::optional<SlicedPicture> sliced;
+        if (shape != ImageShape::Sprite &&
+            pixelWidth * pixelHeight >= SlicedPicture::kSmallestArea) {
+            sliced = SlicedPicture::Slice(RasteriseShape(key).get());
         }
         found = slicedShapes.emplace(key, std::move(sliced)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+SlicedPicture* Renderer::SlicedSvg(std::string_view path, int pixelWidth, int pixelHeight)
+{
+    auto found = slicedSvgs.find(PathSizeLess::View(path, pixelWidth, pixelHeight));
+    if (found == slicedSvgs.end()) {
+        std::optional<SlicedPicture> sliced;
+        if (pixelWidth * pixelHeight >= SlicedPicture::kSmallestArea) {
+            const std::string fullPath = resources.ReadablePath(path);
+            if (!fullPath.empty()) {
+                sliced = SlicedPicture::Slice(
+                    RasteriseSvg(SDL_RWFromFile(fullPath.c_str(), "rb"), pixelWidth, pixelHeight)
+                        .get());
+            }
+        }
+        found =
+            slicedSvgs
+                .emplace(PathSizeKey{std::string(path), pixelWidth, pixelHeight}, std::move(sliced))
+                .first;
     }
     return found->second ? &*found->second : nullptr;
 }

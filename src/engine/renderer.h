@@ -13,7 +13,7 @@
 #include "engine/scene_walker.h"
 #include "engine/sdl_handles.h"
 #include "engine/shine_shader.h"
-#include "engine/sliced_shape.h"
+#include "engine/sliced_picture.h"
 #include "engine/tinted_texture.h"
 #include "engine/vec.h"
 #include "engine/weak_ref.h"
@@ -82,10 +82,15 @@ public:
     // The SVG asset rasterised to fit pixelWidth x pixelHeight (its aspect kept, so one side may
     // come out smaller); none, reported once, for a picture that cannot be loaded.
     TintedTexture* Svg(std::string_view path, int pixelWidth, int pixelHeight);
-    // Draws a large rounded shape upright at its raster size as its corners and solid bands
-    // (SlicedShape); false when it must be drawn whole from Shape.
-    bool DrawSlicedShape(ImageShape shape, int pixelWidth, int pixelHeight, int radius, int outline,
-                         const Affine& world, const Rect& rect, Color tint, float alpha);
+    // A large shape or SVG asset at a raster size kept in pieces (SlicedPicture); none when it is
+    // drawn whole.
+    SlicedPicture* SlicedShape(ImageShape shape, int pixelWidth, int pixelHeight, int radius,
+                               int outline);
+    SlicedPicture* SlicedSvg(std::string_view path, int pixelWidth, int pixelHeight);
+    // Draws the pieces over `rect` upright at their raster size; false when the picture must be
+    // drawn whole (turned, or drawn at another size).
+    bool DrawSliced(SlicedPicture& sliced, const Affine& world, const Rect& rect, Color tint,
+                    float alpha);
     // A white shape of the given pixel size, drawn in the graphic's colour; none for an empty size.
     TintedTexture* Shape(ImageShape shape, int pixelWidth, int pixelHeight, int radius,
                          int outline);
@@ -160,8 +165,6 @@ private:
     // Reads and closes the source; none when it is absent or not a picture.
     static SurfaceHandle RasteriseSvg(SDL_RWops* source, int pixelWidth, int pixelHeight);
     static SurfaceHandle RasteriseShape(const ShapeKey& key);
-    // None when the shape is drawn whole.
-    SlicedShape* Sliced(const ShapeKey& key);
     // An upright solid box of the canvas; `intoBars` lets it go on into the letterbox bars.
     void FillBox(const Rect& box, Color tint, Uint8 opacity, bool intoBars);
     TintedTexture LoadSvg(std::string_view path, int pixelWidth, int pixelHeight);
@@ -203,8 +206,10 @@ private:
     // Draw of a part of the picture (all of it for none), upright.
     void DrawPart(TintedTexture& picture, const SDL_Rect* part, const Affine& world,
                   const Rect& rect, Color tint, float alpha);
-    // A solid band of a sliced shape, in output pixels.
-    void DrawBand(const SDL_Rect& band, Color tint, float alpha);
+    // White, the size of a slice's tile; none when it cannot be made.
+    TintedTexture* PlainTile();
+    // Copies of `tile` over `at`, in output pixels.
+    void DrawTiled(TintedTexture& tile, const SDL_Rect& at, Color tint, float alpha);
     // Commands are numbered alike when signed and when drawn, except those painted into a layer.
     void CountSigned();
     // A command that draws nothing this time still keeps its number.
@@ -242,9 +247,8 @@ private:
     std::map<PathSizeKey, TintedTexture, PathSizeLess> svgs;
     std::set<std::string, std::less<>> failedSvgs;
     std::map<ShapeKey, TintedTexture> shapes;
-    std::map<ShapeKey, std::optional<SlicedShape>> slicedShapes;
-    // White: the translucent bands of sliced shapes are copies of it in their colour.
-    static constexpr int kPlainTile = 256;
+    std::map<ShapeKey, std::optional<SlicedPicture>> slicedShapes;
+    std::map<PathSizeKey, std::optional<SlicedPicture>, PathSizeLess> slicedSvgs;
     TintedTexture plainTile;
     std::map<TTF_Font*, std::unique_ptr<GlyphCache>> glyphCaches;
     ShineShader shine;

@@ -826,6 +826,8 @@ std::vector<Uint32> Pixels(const OffscreenTarget& drawn)
 
 struct SliceCase {
     const char* name;
+    // A picture of the assets in place of the shape when given.
+    const char* sprite;
     ImageShape shape;
     float outline;
     Color colour;
@@ -846,7 +848,7 @@ TEST_P(SlicedShapeTest, ALargeRoundedShapeDrawsThePixelsOfItsWholePicture)
 {
     const SliceCase& c = GetParam();
     const int windowHeight = c.windowWidth * kCanvasHeight / kCanvasWidth;
-    const Rect rect{60, 360, 960, 1000};
+    const Rect rect = c.sprite ? Rect{40, 360, 1000, 430} : Rect{60, 360, 960, 1000};
     FadeGroup* group = nullptr;
     Build([&](Scene& scene) {
         // Something under it for a translucent panel to blend with.
@@ -857,6 +859,9 @@ TEST_P(SlicedShapeTest, ALargeRoundedShapeDrawsThePixelsOfItsWholePicture)
         Image* image = AddImage(panel, rect, c.colour, c.shape);
         image->cornerRadius = 60;
         image->outlineWidth = c.outline;
+        if (c.sprite) {
+            image->SetSprite(c.sprite);
+        }
     });
     const auto drawn = [&](bool whole) {
         std::unique_ptr<OffscreenTarget> window =
@@ -864,15 +869,17 @@ TEST_P(SlicedShapeTest, ALargeRoundedShapeDrawsThePixelsOfItsWholePicture)
         SDL_RenderSetLogicalSize(window->Sdl(), kCanvasWidth, kCanvasHeight);
         Renderer drawing(window->Sdl(), resources);
         drawing.DrawFrame(engine);
-        EXPECT_TRUE(whole || drawing.TexturesCreated() >= 4) << "drawn from its four corners";
+        EXPECT_TRUE(whole || drawing.TexturesCreated() >= 3) << "drawn in pieces";
         if (whole) {
             // The panel again, as one copy of its picture at the size the image rasterises it.
             const int width = drawing.RasterSize(rect.width, 1);
+            const int height = drawing.RasterSize(rect.height, 1);
             const float perUnit = static_cast<float>(width) / rect.width;
             TintedTexture* picture =
-                drawing.Shape(c.shape, width, drawing.RasterSize(rect.height, 1),
-                              static_cast<int>(std::lround(60 * perUnit)),
-                              static_cast<int>(std::lround(c.outline * perUnit)));
+                c.sprite ? drawing.Svg(c.sprite, width, height)
+                         : drawing.Shape(c.shape, width, height,
+                                         static_cast<int>(std::lround(60 * perUnit)),
+                                         static_cast<int>(std::lround(c.outline * perUnit)));
             group->alpha = 0;
             drawing.DrawFrame(engine);
             group->alpha = c.fade;
@@ -892,15 +899,21 @@ TEST_P(SlicedShapeTest, ALargeRoundedShapeDrawsThePixelsOfItsWholePicture)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SlicedShapeTest,
-    testing::Values(
-        SliceCase{"Opaque", ImageShape::RoundedRectangle, 0, Color::FromRgb(0xFFFFFF), 1, 1080},
-        SliceCase{"TranslucentColour", ImageShape::RoundedRectangle, 0,
-                  Color::FromRgb(0xFFFFFF, 0.92f), 1, 1080},
-        SliceCase{"Fading", ImageShape::RoundedRectangle, 0, Color::FromRgb(0xFFB703), 0.4f, 972},
-        SliceCase{"OutlineOnAWindow", ImageShape::RoundedOutline, 12, Color::FromRgb(0x202020), 1,
-                  972},
-        SliceCase{"OutlineFading", ImageShape::RoundedOutline, 12, Color::FromRgb(0x202020), 0.5f,
-                  1080}),
+    testing::Values(SliceCase{"Opaque", nullptr, ImageShape::RoundedRectangle, 0,
+                              Color::FromRgb(0xFFFFFF), 1, 1080},
+                    SliceCase{"TranslucentColour", nullptr, ImageShape::RoundedRectangle, 0,
+                              Color::FromRgb(0xFFFFFF, 0.92f), 1, 1080},
+                    SliceCase{"Fading", nullptr, ImageShape::RoundedRectangle, 0,
+                              Color::FromRgb(0xFFB703), 0.4f, 972},
+                    SliceCase{"OutlineOnAWindow", nullptr, ImageShape::RoundedOutline, 12,
+                              Color::FromRgb(0x202020), 1, 972},
+                    SliceCase{"OutlineFading", nullptr, ImageShape::RoundedOutline, 12,
+                              Color::FromRgb(0x202020), 0.5f, 1080},
+                    // A card's face (a gradient from top to bottom) and its tinted frame.
+                    SliceCase{"CardFace", "assets/Art/Selector/card_face.svg", ImageShape::Sprite,
+                              0, Color::FromRgb(0xFFFFFF), 1, 972},
+                    SliceCase{"TintedFrameFading", "assets/Art/Selector/card_frame.svg",
+                              ImageShape::Sprite, 0, Color::FromRgb(0x3A86FF), 0.6f, 1080}),
     [](const testing::TestParamInfo<SliceCase>& info) { return std::string(info.param.name); });
 
 // A panel reaching the canvas's edge on a wider window stops there, as its picture did: only solid

@@ -1,0 +1,53 @@
+// A large picture whose middle repeats (a panel, a card, a frame) kept as its corners and short
+// tiles of its edges and middle instead of whole: a card the width of the screen then costs tens
+// of kilobytes of texture for each colour it is drawn in instead of megabytes. Its middle, where
+// it is plain opaque white, is drawn as a solid fill in the graphic's colour when that is opaque.
+//
+// Found from the raster itself: the columns equal to the middle one form a run, and so do the
+// rows; the pieces are cut from the raster, so the copies put back together give its pixels
+// exactly. A picture with no long run (a blob, an icon) is not sliced.
+#pragma once
+
+#include "engine/sdl_handles.h"
+#include "engine/tinted_texture.h"
+
+#include <SDL.h>
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class SlicedPicture {
+public:
+    // Pictures smaller than this many pixels are one copy each: slicing would only add commands.
+    static constexpr int kSmallestArea = 256 * 256;
+    // The longest tile cut from a run; a run shorter than kShortestRun is not worth tiling.
+    static constexpr int kTile = 256;
+    static constexpr int kShortestRun = 64;
+
+    struct Piece {
+        // The part of the picture it covers, in the picture's pixels.
+        SDL_Rect at;
+        // The tile repeated over it (its size is the tile's); none for a plain piece.
+        TintedTexture tile;
+        // Opaque white everywhere: a fill in the graphic's colour draws it, or copies of one
+        // white tile every plain piece shares.
+        bool plain = false;
+    };
+
+    // None when the picture gains nothing from slicing.
+    static std::optional<SlicedPicture> Slice(SDL_Surface* raster);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    // The pieces holding any ink, each covered by copies of its tile.
+    std::vector<Piece>& Pieces() { return pieces; }
+
+private:
+    int width = 0;
+    int height = 0;
+    std::vector<Piece> pieces;
+};
+
+} // namespace engine
