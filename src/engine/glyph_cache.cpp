@@ -54,11 +54,31 @@ GlyphCache::GlyphCache(TTF_Font* openedFont)
 {
 }
 
+GlyphCache::GlyphCache(Resources::SharedFont& sharedFont, int pixelSize)
+    : font(sharedFont.font), shared(&sharedFont), size(pixelSize)
+{
+    Bind();
+    ascent = TTF_FontAscent(font);
+    lineSkip = TTF_FontLineSkip(font);
+    height = TTF_FontHeight(font);
+}
+
+void GlyphCache::Bind() const
+{
+    if (shared && shared->size != size) {
+        TTF_SetFontSize(font, size);
+        shared->size = size;
+    }
+}
+
 GlyphCache::Glyph& GlyphCache::Entry(char32_t codePoint)
 {
     auto [entry, inserted] = glyphs.try_emplace(codePoint);
     Glyph& glyph = entry->second;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (inserted) {
+        Bind();
+    }
     if (inserted &&
         TTF_GlyphMetrics32(font, codePoint, &minX, &maxX, &minY, &maxY, &advance) == 0) {
         // SDL_ttf widens a glyph's surface to the left for a negative bearing and upward for a
@@ -101,6 +121,7 @@ GlyphCache::Glyph& GlyphCache::Rendered(char32_t codePoint)
 
 int GlyphCache::Kerning(char32_t previous, char32_t next) const
 {
+    Bind();
     return TTF_GetFontKerningSizeGlyphs32(font, previous, next);
 }
 

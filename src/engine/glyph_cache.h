@@ -1,9 +1,10 @@
 // The glyphs of one opened font (a face at one size and outline width): metrics measured once
 // and the inked pixels per code point rendered the first time it is drawn, with a texture per
 // colour it is drawn in (TintedTexture), so a label whose text changes among glyphs already seen
-// creates no texture.
+// creates no texture. A cache for measuring only may share its font with other sizes.
 #pragma once
 
+#include "engine/resources.h"
 #include "engine/tinted_texture.h"
 
 #include <SDL_ttf.h>
@@ -27,6 +28,9 @@ public:
     };
 
     explicit GlyphCache(TTF_Font* font);
+    // Metrics only, at `size`, from a font shared with caches of other sizes: it is set to this
+    // size before each measure. Nothing is rendered from it.
+    GlyphCache(Resources::SharedFont& shared, int size);
 
     const Glyph& Metrics(char32_t codePoint);
     // Metrics plus the inked picture.
@@ -38,8 +42,12 @@ public:
 
 private:
     Glyph& Entry(char32_t codePoint);
+    // Sets a shared font to this cache's size.
+    void Bind() const;
 
     TTF_Font* font;
+    Resources::SharedFont* shared = nullptr;
+    int size = 0;
     int ascent;
     int lineSkip;
     int height;

@@ -800,6 +800,22 @@ GlyphCache* Renderer::Glyphs(std::string_view font, int size, int outline)
     return cache.get();
 }
 
+GlyphCache* Renderer::Metrics(std::string_view font, int size)
+{
+    auto found = metrics.find(PathSizeLess::View(font, size, 0));
+    if (found == metrics.end()) {
+        Resources::SharedFont* shared = resources.Shared(font);
+        if (!shared) {
+            return nullptr;
+        }
+        found = metrics
+                    .emplace(PathSizeKey{std::string(font), size, 0},
+                             std::make_unique<GlyphCache>(*shared, size))
+                    .first;
+    }
+    return found->second.get();
+}
+
 TextureHandle Renderer::CreateTexture(SDL_Surface* surface)
 {
     return Counted(TextureHandle(SDL_CreateTextureFromSurface(renderer, surface)));

@@ -96,6 +96,9 @@ public:
                          int outline);
     // The glyph cache of a font asset at a size and outline; none when the font cannot be opened.
     GlyphCache* Glyphs(std::string_view font, int size, int outline = 0);
+    // The metrics of a font asset at a size in canvas pixels, for laying text out (a label tries
+    // several sizes to find the one that fits): all sizes share one opened font.
+    GlyphCache* Metrics(std::string_view font, int size);
 
     // A texture drawn over a picture (a shine band) as the picture was drawn, faded by `alpha`.
     // A graphic whose pixels change in a texture it keeps (a band written into a streaming
@@ -251,6 +254,7 @@ private:
     std::map<PathSizeKey, std::optional<SlicedPicture>, PathSizeLess> slicedSvgs;
     TintedTexture plainTile;
     std::map<TTF_Font*, std::unique_ptr<GlyphCache>> glyphCaches;
+    std::map<PathSizeKey, std::unique_ptr<GlyphCache>, PathSizeLess> metrics;
     ShineShader shine;
     std::vector<Layer> layers;
     // Pixels read back from a layer, kept for the next one.

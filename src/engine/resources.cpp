@@ -80,6 +80,16 @@ TTF_Font* Resources::Font(std::string_view relative, int size, int outline)
         found != fonts.end()) {
         return found->second.get();
     }
+    TTF_Font* font = Open(relative, size);
+    if (font && outline > 0) {
+        TTF_SetFontOutline(font, outline);
+    }
+    fonts[PathSizeKey{std::string(relative), size, outline}].reset(font);
+    return font;
+}
+
+TTF_Font* Resources::Open(std::string_view relative, int size)
+{
     const std::string path = PathOf(relative);
     const std::optional<std::string> problem =
         path.empty() ? std::nullopt : AssetFile::Problem(path);
@@ -92,11 +102,26 @@ TTF_Font* Resources::Font(std::string_view relative, int size, int outline)
         // and was most of the cost of drawing the first frame.
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     }
-    if (font && outline > 0) {
-        TTF_SetFontOutline(font, outline);
-    }
-    fonts[PathSizeKey{std::string(relative), size, outline}].reset(font);
     return font;
+}
+
+void Resources::Close(TTF_Font* font)
+{
+    std::erase_if(fonts, [font](const auto& entry) { return entry.second.get() == font; });
+}
+
+Resources::SharedFont* Resources::Shared(std::string_view relative)
+{
+    auto found = sharedFonts.find(relative);
+    if (found == sharedFonts.end()) {
+        // Any size to open it at: its users set their own.
+        constexpr int kOpeningSize = 32;
+        OwnedSharedFont opened;
+        opened.font.reset(Open(relative, kOpeningSize));
+        opened.shared = {opened.font.get(), kOpeningSize};
+        found = sharedFonts.emplace(std::string(relative), std::move(opened)).first;
+    }
+    return found->second.font ? &found->second.shared : nullptr;
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include "sdl_libraries.h"
 
+#include "engine/glyph_cache.h"
 #include "engine/offscreen_target.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
@@ -72,6 +73,36 @@ protected:
     Resources resources{RepositoryRoot()};
     Renderer renderer{target ? target->Sdl() : nullptr, resources};
 };
+
+// Text is measured at every size it tries through one font per asset, switched from size to size:
+// what it measures must be what a font opened at that size measures, whatever size it was at.
+TEST_F(TextLayoutTest, MeasuringThroughTheSharedFontGivesTheMetricsOfAFontOpenedAtThatSize)
+{
+    const std::u32string text = U"AVTo 3/4 \u5206\u6570";
+    for (const char* font : {kLatin, kChinese}) {
+        for (const int size : {117, 31, 180, 58, 31}) {
+            GlyphCache* measured = renderer.Metrics(font, size);
+            GlyphCache* opened = renderer.Glyphs(font, size);
+            ASSERT_TRUE(measured && opened) << font << " " << size;
+            EXPECT_EQ(measured->LineSkip(), opened->LineSkip()) << font << " " << size;
+            EXPECT_EQ(measured->Height(), opened->Height()) << font << " " << size;
+            char32_t previous = 0;
+            for (const char32_t c : text) {
+                // Another size in between, as a search for the size that fits does.
+                renderer.Metrics(font, size + 1)->Metrics(c);
+                EXPECT_EQ(measured->Metrics(c).advance, opened->Metrics(c).advance)
+                    << font << " " << size << " U+" << std::hex << static_cast<unsigned>(c);
+                EXPECT_EQ(measured->Metrics(c).offsetY, opened->Metrics(c).offsetY);
+                EXPECT_EQ(measured->Metrics(c).offsetX, opened->Metrics(c).offsetX);
+                if (previous) {
+                    EXPECT_EQ(measured->Kerning(previous, c), opened->Kerning(previous, c))
+                        << font << " " << size;
+                }
+                previous = c;
+            }
+        }
+    }
+}
 
 TEST_F(TextLayoutTest, LinesBreakWhereTheRulesAllow)
 {
