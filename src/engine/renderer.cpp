@@ -142,6 +142,9 @@ void Renderer::DrawSignedFrame(Engine& engine)
             layer = Layer{};
         }
     }
+    if (LiveLayers() == 0) {
+        std::vector<Uint32>().swap(layerPixels);
+    }
     if (letterbox && !barPieces.empty()) {
         DrawBars();
     }

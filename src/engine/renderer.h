@@ -257,7 +257,7 @@ private:
     std::map<PathSizeKey, std::unique_ptr<GlyphCache>, PathSizeLess> metrics;
     ShineShader shine;
     std::vector<Layer> layers;
-    // Pixels read back from a layer, kept for the next one.
+    // Pixels read back from a layer, kept for the next one while any layer lives.
     std::vector<Uint32> layerPixels;
     int frames = 0;
 };
