@@ -6,7 +6,9 @@
 # times from just before the fork to the first frame on screen that holds two or more colours:
 # for the game's default start that is the loading indicator, for --scene Menu the menu and for
 # --scene Actividad an activity (the window shows one flat colour before either). The game runs
-# on a data folder made by a first launch (a returning child), in a home folder of its own.
+# on a data folder made by a first launch (a returning child), in a home folder of its own, and
+# with a picture cache of its own: "cold" empties it before every run, as on a first launch or
+# after a change of window size, and "warm" keeps what the runs before left, as on any other.
 # Prints the median and range of each, and the game's screens as ratios to each program.
 # Usage: tools/measure_startup.sh [BINARY] [ROUNDS]
 set -euo pipefail
@@ -31,21 +33,31 @@ data="$work/data"
 
 declare -A cmd=(
     [start]="$game --data-dir $data"
-    [menu]="$game --data-dir $data --scene Menu"
-    [activity]="$game --data-dir $data --scene Actividad"
+    [menu - cold]="$game --data-dir $data --scene Menu"
+    [menu - warm]="$game --data-dir $data --scene Menu"
+    [activity - cold]="$game --data-dir $data --scene Actividad"
+    [activity - warm]="$game --data-dir $data --scene Actividad"
     [kbruch]="kbruch"
     [tuxmath]="/usr/games/tuxmath"
     [gcompris]="/usr/games/gcompris-qt"
 )
-order=(start menu activity kbruch tuxmath gcompris)
+order=(start "menu - cold" "menu - warm" "activity - cold" "activity - warm" kbruch tuxmath gcompris)
+
+# The folder XDG_CACHE_HOME names for a run.
+cache_for() {
+    case "$1" in
+    *cold) rm -rf "$work/cache-cold" && echo "$work/cache-cold" ;;
+    *) echo "$work/cache-warm" ;;
+    esac
+}
 
 : >"$work/rows"
-# Round 0 warms the machine and is not counted.
+# Round 0 warms the machine (and the warm cache) and is not counted.
 for round in $(seq 0 "$rounds"); do
     for name in "${order[@]}"; do
         # shellcheck disable=SC2086
-        content=$("$work/first_frame" -t 20000 -- ${cmd[$name]} 2>/dev/null | tail -1 |
-            awk '{print $3}')
+        content=$(XDG_CACHE_HOME="$(cache_for "$name")" \
+            "$work/first_frame" -t 20000 -- ${cmd[$name]} 2>/dev/null | tail -1 | awk '{print $3}')
         [ "$round" -gt 0 ] && echo "$name|$content" >>"$work/rows"
         sleep 0.3
     done

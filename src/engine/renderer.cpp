@@ -107,8 +107,8 @@ unsigned NextRendererId()
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* sdlRenderer, Resources& assets)
-    : renderer(sdlRenderer), resources(assets), id(NextRendererId())
+Renderer::Renderer(SDL_Renderer* sdlRenderer, Resources& assets, RasterCache* cache)
+    : renderer(sdlRenderer), resources(assets), rasters(cache), id(NextRendererId())
 {
 }
 
@@ -604,25 +604,31 @@ bool Renderer::OffCanvas(const Affine& world, const Rect& rect) const
            box.x >= static_cast<float>(kCanvasWidth) || box.y >= static_cast<float>(kCanvasHeight);
 }
 
-SurfaceHandle Renderer::RasteriseSvg(SDL_RWops* source, int pixelWidth, int pixelHeight)
+SurfaceHandle Renderer::RasteriseSvg(const RasterCache::Key& key) const
 {
+    if (SurfaceHandle kept = rasters ? rasters->Find(key) : nullptr) {
+        return kept;
+    }
+    SDL_RWops* source =
+        SDL_RWFromConstMem(key.document.data(), static_cast<int>(key.document.size()));
     if (!source) {
         return nullptr;
     }
-    SurfaceHandle surface(IMG_LoadSizedSVG_RW(source, pixelWidth, pixelHeight));
+    SurfaceHandle surface =
+        TintedTexture::Argb8888(SurfaceHandle(IMG_LoadSizedSVG_RW(source, key.width, key.height)));
     SDL_RWclose(source);
+    if (surface && rasters) {
+        rasters->Store(key, *surface);
+    }
     return surface;
 }
 
 TintedTexture Renderer::LoadSvg(std::string_view path, int pixelWidth, int pixelHeight)
 {
-    const std::string fullPath = resources.ReadablePath(path);
-    TintedTexture loaded;
-    if (!fullPath.empty()) {
-        loaded = TintedTexture([fullPath, pixelWidth, pixelHeight] {
-            return RasteriseSvg(SDL_RWFromFile(fullPath.c_str(), "rb"), pixelWidth, pixelHeight);
-        });
-    }
+    TintedTexture loaded([this, name = std::string(path), pixelWidth, pixelHeight] {
+        const std::optional<std::string> document = resources.ReadText(name);
+        return document ? RasteriseSvg({name, *document, pixelWidth, pixelHeight}) : nullptr;
+    });
     if (loaded.Empty() && failedSvgs.emplace(path).second) {
         Log::Error("Renderer: cannot load picture " + std::string(path) + ": " + IMG_GetError());
     }
@@ -653,10 +659,8 @@ TintedTexture* Renderer::Shape(ImageShape shape, int pixelWidth, int pixelHeight
     auto found = shapes.find(key);
     if (found == shapes.end()) {
         std::string document = ShapeSvg(shape, pixelWidth, pixelHeight, radius, outline);
-        TintedTexture picture([document = std::move(document), pixelWidth, pixelHeight] {
-            return RasteriseSvg(
-                SDL_RWFromConstMem(document.data(), static_cast<int>(document.size())), pixelWidth,
-                pixelHeight);
+        TintedTexture picture([this, document = std::move(document), pixelWidth, pixelHeight] {
+            return RasteriseSvg({"shape", document, pixelWidth, pixelHeight});
         });
         found = shapes.emplace(key, std::move(picture)).first;
     }

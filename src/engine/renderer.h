@@ -10,6 +10,7 @@
 #include "engine/image.h"
 #include "engine/overlay_backdrop.h"
 #include "engine/path_size_key.h"
+#include "engine/raster_cache.h"
 #include "engine/scene_walker.h"
 #include "engine/sdl_handles.h"
 #include "engine/shine_shader.h"
@@ -38,7 +39,9 @@ class Resources;
 
 class Renderer {
 public:
-    Renderer(SDL_Renderer* renderer, Resources& resources);
+    // Pictures are read from `rasters`, when given, instead of being rasterised, and kept in it
+    // when they are rasterised; it must outlive this object.
+    Renderer(SDL_Renderer* renderer, Resources& resources, RasterCache* rasters = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -150,8 +153,9 @@ private:
     // Draws the subtree into the layer, which covers `box` on the canvas at width x height pixels.
     void PaintLayer(Layer& layer, const WalkNode& node, const Rect& box, int width, int height);
 
-    // Reads and closes the source; none when it is absent or not a picture.
-    static SurfaceHandle RasteriseSvg(SDL_RWops* source, int pixelWidth, int pixelHeight);
+    // The pixels of an SVG document at a size (ARGB8888), from the cache when it holds them, else
+    // rasterised and handed to it; none when the document is not a picture.
+    SurfaceHandle RasteriseSvg(const RasterCache::Key& key) const;
     TintedTexture LoadSvg(std::string_view path, int pixelWidth, int pixelHeight);
     bool OffCanvas(const Affine& world, const Rect& rect) const;
     void DrawGraphics(Engine& engine);
@@ -196,6 +200,7 @@ private:
 
     SDL_Renderer* renderer;
     Resources& resources;
+    RasterCache* rasters;
     unsigned id;
     Color clearColor = kDefaultClearColor;
     int texturesCreated = 0;

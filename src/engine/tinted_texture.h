@@ -49,6 +49,9 @@ public:
     // Rasterises now for the size, and again whenever pixels are needed after being dropped.
     explicit TintedTexture(Rasteriser rasterise);
 
+    // The pixels as ARGB8888, the format every picture is kept in; none for no or empty pixels.
+    static SurfaceHandle Argb8888(SurfaceHandle pixels);
+
     bool Empty() const { return width == 0; }
     int Width() const { return width; }
     int Height() const { return height; }

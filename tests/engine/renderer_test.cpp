@@ -1,4 +1,5 @@
 #include "sdl_libraries.h"
+#include "temporary_directory.h"
 
 #include "engine/draw_layer.h"
 #include "engine/engine.h"
@@ -6,6 +7,7 @@
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/offscreen_target.h"
+#include "engine/raster_cache.h"
 #include "engine/rect_mask.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
@@ -839,6 +841,45 @@ TEST_F(RendererTest, UnderADimmingOverlayOnlyAChangeIsDrawnAgain)
         EXPECT_FALSE(renderer.ReusedBackdrop()) << "nothing to keep without a dim";
     }
     EXPECT_TRUE(Near(target->PixelAt(200, 200), {255, 0, 0, 255}));
+}
+
+// A renderer with a picture cache draws from it what an earlier run kept and keeps what it
+// rasterises, pixel for pixel what a renderer without one draws.
+TEST_F(RendererTest, PicturesAndShapesComeFromThePictureCacheExactlyAsRasterised)
+{
+    Build([&](Scene& scene) {
+        Image* badge = AddImage(scene.CreateObject("badge"), {100, 100, 400, 400}, {1, 1, 1, 1});
+        badge->SetSprite("tests/data/badge.svg");
+        AddImage(scene.CreateObject("key"), {600, 100, 300, 300}, Color::FromRgb(0x0000FF),
+                 ImageShape::RoundedRectangle);
+    });
+    renderer.DrawFrame(engine);
+    const std::vector<Uint32> fresh = Pixels(*target);
+    TemporaryDirectory temporary;
+    RasterCache cache(temporary.Path());
+    for (const char* run : {"cold", "warm"}) {
+        SCOPED_TRACE(run);
+        Renderer cached(target->Sdl(), resources, &cache);
+        cached.DrawFrame(engine);
+        EXPECT_TRUE(Pixels(*target) == fresh);
+        cache.Flush();
+        int kept = 0;
+        for (const auto& item : std::filesystem::directory_iterator(temporary.Path())) {
+            kept += item.is_regular_file() ? 1 : 0;
+        }
+        EXPECT_EQ(kept, 2) << "the badge and the key's shape";
+    }
+
+    // What the cache holds is what is drawn: the badge kept in red shows red.
+    SurfaceHandle red(SDL_CreateRGBSurfaceWithFormat(0, 400, 200, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(red.get(), nullptr, 0xFFFF0000);
+    const std::string document = resources.ReadText("tests/data/badge.svg").value_or("");
+    cache.Store({"tests/data/badge.svg", document, 400, 400}, *red);
+    cache.Flush();
+    Renderer doctored(target->Sdl(), resources, &cache);
+    doctored.DrawFrame(engine);
+    EXPECT_TRUE(Near(target->PixelAt(300, 300), {255, 0, 0, 255}))
+        << Describe(target->PixelAt(300, 300));
 }
 
 } // namespace
