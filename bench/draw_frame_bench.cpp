@@ -433,15 +433,69 @@ template <class Game> void FirstFrames(benchmark::State& state, Game&& game)
     std::filesystem::remove_all(folder);
 }
 
-void BM_FirstFrame(benchmark::State& state)
+// Runs `measure` on the menu (screen 0) or on an activity with its first exercise on screen (1).
+template <class Measure> void OnMenuOrActivity(benchmark::State& state, Measure measure)
 {
     if (state.range(0) == 0) {
-        FirstFrames(state, RunningSelector(MenuScene::kName));
+        measure(RunningSelector(MenuScene::kName));
     }
     else {
-        FirstFrames(state, RunningActivity());
+        measure(RunningActivity());
     }
 }
+
+void BM_FirstFrame(benchmark::State& state)
+{
+    OnMenuOrActivity(state, [&state](auto&& game) { FirstFrames(state, game); });
+}
 BENCHMARK(BM_FirstFrame)->Arg(0)->Arg(1)->ArgName("screen")->Unit(benchmark::kMillisecond);
+
+// The first frame after a window is resized from 90 % of the canvas to its full size, the
+// pictures rasterised again in that frame ("in the frame ms") or off it, the old ones drawn
+// scaled meanwhile ("off the frame ms"), without a picture cache; and their ratio. Screen 0 is the
+// menu, 1 an activity with its first exercise on screen.
+template <class Game> void ResizeFrames(benchmark::State& state, Game&& game)
+{
+    std::string error;
+    auto target = StartDrawingLibraries() ? engine::OffscreenTarget::Create(error) : nullptr;
+    if (!target) {
+        state.SkipWithError(error.empty() ? SDL_GetError() : error.c_str());
+        return;
+    }
+    engine::Resources resources(FS_SOURCE_ASSETS);
+    const auto resized = [&](bool offTheFrame) {
+        engine::Renderer renderer(target->Sdl(), resources);
+        if (offTheFrame) {
+            renderer.RasteriseOffTheFrame(3);
+        }
+        SDL_RenderSetScale(target->Sdl(), 0.9f, 0.9f);
+        renderer.DrawFrame(game.GetEngine());
+        SDL_RenderSetScale(target->Sdl(), 1, 1);
+        const auto start = std::chrono::steady_clock::now();
+        renderer.DrawFrame(game.GetEngine());
+        SDL_RenderFlush(target->Sdl());
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        while (renderer.RastersAwaited()) {
+            SDL_Delay(1);
+            renderer.DrawFrame(game.GetEngine());
+        }
+        return elapsed.count();
+    };
+    double inTheFrame = 0, offTheFrame = 0;
+    for (auto _ : state) {
+        inTheFrame += resized(false);
+        offTheFrame += resized(true);
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["in the frame ms"] = 1000 * inTheFrame / frames;
+    state.counters["off the frame ms"] = 1000 * offTheFrame / frames;
+    state.counters["off x in"] = offTheFrame / inTheFrame;
+}
+
+void BM_ResizeFrame(benchmark::State& state)
+{
+    OnMenuOrActivity(state, [&state](auto&& game) { ResizeFrames(state, game); });
+}
+BENCHMARK(BM_ResizeFrame)->Arg(0)->Arg(1)->ArgName("screen")->Unit(benchmark::kMillisecond);
 
 } // namespace

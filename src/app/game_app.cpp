@@ -533,6 +533,10 @@ int GameApp::Loop()
     if (window) {
         windowRenderer =
             std::make_unique<engine::Renderer>(window->Sdl(), *resources, rasters.get());
+        // A resize to a new scale is not held up by rasterising every picture again; the cores
+        // left besides the one that draws, up to four.
+        const int cores = static_cast<int>(std::thread::hardware_concurrency());
+        windowRenderer->RasteriseOffTheFrame(std::clamp(cores - 1, 1, 4));
         pacer = std::make_unique<engine::FramePacer>(window->RefreshPeriod(), window->HasVsync());
         engine::Log::Info("Window: frames paced to " +
                           std::to_string(std::lround(1 / pacer->RefreshPeriod())) + " Hz by " +

@@ -11,6 +11,7 @@
 #include "engine/overlay_backdrop.h"
 #include "engine/path_size_key.h"
 #include "engine/raster_cache.h"
+#include "engine/raster_workers.h"
 #include "engine/scene_walker.h"
 #include "engine/sdl_handles.h"
 #include "engine/shine_shader.h"
@@ -84,6 +85,14 @@ public:
     // The SVG asset rasterised to fit pixelWidth x pixelHeight (its aspect kept, so one side may
     // come out smaller); none, reported once, for a picture that cannot be loaded.
     TintedTexture* Svg(std::string_view path, int pixelWidth, int pixelHeight);
+    // From now on a window resized to a new scale goes on drawing the pictures and shapes of the
+    // scale before, scaled, while `threads` workers rasterise them anew, and each takes its
+    // stand-in's place once its pixels have come (its texture made here, on the drawing thread);
+    // until they all have, every frame asks for the next. Otherwise the first frame at a new scale
+    // rasterises everything itself. Text is rasterised in the frame either way.
+    void RasteriseOffTheFrame(int threads);
+    // Pictures of the window's scale that workers are still rasterising.
+    bool RastersAwaited() const;
     // A white shape of the given pixel size, drawn in the graphic's colour; none for an empty size.
     TintedTexture* Shape(ImageShape shape, int pixelWidth, int pixelHeight, int radius,
                          int outline);
@@ -157,6 +166,26 @@ private:
     // rasterised and handed to it; none when the document is not a picture.
     SurfaceHandle RasteriseSvg(const RasterCache::Key& key) const;
     TintedTexture LoadSvg(std::string_view path, int pixelWidth, int pixelHeight);
+    // How a picture or shape is rasterised again once its pixels were dropped.
+    TintedTexture::Rasteriser SvgRasteriser(std::string path, int pixelWidth, int pixelHeight);
+    TintedTexture::Rasteriser ShapeRasteriser(std::string document, int pixelWidth,
+                                              int pixelHeight);
+    // The raster of the scale before that stands in for one at this scale while it is rasterised
+    // off the frame; none when there is none (the frame rasterises it).
+    TintedTexture* StandInSvg(std::string_view path, int pixelWidth, int pixelHeight);
+    TintedTexture* StandInShape(const ShapeKey& key);
+    // Whether sizes of the scale before (a width and a height, or a radius and an outline) are
+    // those wanted now, scaled by `ratio` (the old scale over the new).
+    static bool StandsFor(float ratio, std::pair<int, int> old, std::pair<int, int> wanted);
+    // The picture for `key`, not awaited yet: from the cache when it is kept there, else
+    // `standIn` while the workers rasterise it, to be put in `into` when its pixels come.
+    template <class Map, class Awaited>
+    TintedTexture* Await(Map& into, Awaited& awaited, typename Map::key_type key,
+                         TintedTexture& standIn, const RasterCache::Key& picture,
+                         TintedTexture::Rasteriser again);
+    // Puts the pictures rasterised off the frame in place; lets the stand-ins go once none is
+    // awaited.
+    void TakeRasterised();
     bool OffCanvas(const Affine& world, const Rect& rect) const;
     void DrawGraphics(Engine& engine);
     // Where SDL letterboxes the canvas on the target, in the target's pixels.
@@ -229,11 +258,25 @@ private:
     std::set<std::string, std::less<>> failedSvgs;
     std::map<ShapeKey, TintedTexture> shapes;
     std::map<TTF_Font*, std::unique_ptr<GlyphCache>> glyphCaches;
+    // Rasters of the scale before a window's resize, standing in while workers make the new ones.
+    struct StandIns {
+        float scale = 1;
+        std::map<PathSizeKey, TintedTexture, PathSizeLess> svgs;
+        std::map<ShapeKey, TintedTexture> shapes;
+    };
+    StandIns standIns;
+    std::set<PathSizeKey, PathSizeLess> awaitedSvgs;
+    std::set<ShapeKey> awaitedShapes;
+    // Rises whenever pictures take their stand-ins' places or the stand-ins go, so that the
+    // signature changes with them.
+    unsigned rasterGeneration = 0;
     ShineShader shine;
     std::vector<Layer> layers;
     // Pixels read back from a layer, kept for the next one.
     std::vector<Uint32> layerPixels;
     int frames = 0;
+    // Last, so its threads stop before what their results would go into.
+    std::unique_ptr<RasterWorkers> workers;
 };
 
 } // namespace engine

@@ -93,7 +93,12 @@ TintedTexture::TintedTexture(SurfaceHandle source) : pixels(Argb8888(std::move(s
 }
 
 TintedTexture::TintedTexture(Rasteriser rasteriseAgain)
-    : TintedTexture(rasteriseAgain ? rasteriseAgain() : nullptr)
+    : TintedTexture(rasteriseAgain ? rasteriseAgain() : nullptr, rasteriseAgain)
+{
+}
+
+TintedTexture::TintedTexture(SurfaceHandle source, Rasteriser rasteriseAgain)
+    : TintedTexture(std::move(source))
 {
     rasterise = std::move(rasteriseAgain);
 }

@@ -4,6 +4,7 @@
 #include "engine/draw_layer.h"
 #include "engine/engine.h"
 #include "engine/fade_group.h"
+#include "engine/frame_demand.h"
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/offscreen_target.h"
@@ -68,6 +69,26 @@ protected:
         label->color = Color::FromRgb(0x202020);
         label->SetText(text);
         return label;
+    }
+
+    // The test picture (a 2:1 badge, fitted) and a blue rounded key beside it.
+    static void AddBadgeAndKey(Scene& scene)
+    {
+        Image* badge = AddImage(scene.CreateObject("badge"), {100, 100, 400, 400}, {1, 1, 1, 1});
+        badge->SetSprite("tests/data/badge.svg");
+        AddImage(scene.CreateObject("key"), {600, 100, 300, 300}, Color::FromRgb(0x0000FF),
+                 ImageShape::RoundedRectangle);
+    }
+
+    // Draws frames, `eachFrame` after each, until the pictures rasterised off the frame have come
+    // (for at most five seconds).
+    void DrawUntilRasterised(const std::function<void()>& eachFrame = [] {})
+    {
+        for (int wait = 0; wait < 5000 && renderer.RastersAwaited(); ++wait) {
+            SDL_Delay(1);
+            renderer.DrawFrame(engine);
+            eachFrame();
+        }
     }
 
     SDL_Color Draw(int x, int y)
@@ -847,12 +868,7 @@ TEST_F(RendererTest, UnderADimmingOverlayOnlyAChangeIsDrawnAgain)
 // rasterises, pixel for pixel what a renderer without one draws.
 TEST_F(RendererTest, PicturesAndShapesComeFromThePictureCacheExactlyAsRasterised)
 {
-    Build([&](Scene& scene) {
-        Image* badge = AddImage(scene.CreateObject("badge"), {100, 100, 400, 400}, {1, 1, 1, 1});
-        badge->SetSprite("tests/data/badge.svg");
-        AddImage(scene.CreateObject("key"), {600, 100, 300, 300}, Color::FromRgb(0x0000FF),
-                 ImageShape::RoundedRectangle);
-    });
+    Build([&](Scene& scene) { AddBadgeAndKey(scene); });
     renderer.DrawFrame(engine);
     const std::vector<Uint32> fresh = Pixels(*target);
     TemporaryDirectory temporary;
@@ -880,6 +896,72 @@ TEST_F(RendererTest, PicturesAndShapesComeFromThePictureCacheExactlyAsRasterised
     doctored.DrawFrame(engine);
     EXPECT_TRUE(Near(target->PixelAt(300, 300), {255, 0, 0, 255}))
         << Describe(target->PixelAt(300, 300));
+}
+
+// Rasterising off the frame, a new window scale draws the old pictures and shapes scaled at once,
+// asks for frames until the workers have made the new ones, and then draws exactly what a
+// renderer that rasterised them in its frame draws.
+TEST_F(RendererTest, OffTheFrameANewScaleDrawsTheOldPicturesScaledUntilTheNewOnesCome)
+{
+    Build([&](Scene& scene) {
+        AddBadgeAndKey(scene);
+        AddLabel(scene.CreateObject("label"), {100, 700, 600, 150}, "3/4")->fontSize = 100;
+    });
+    renderer.RasteriseOffTheFrame(2);
+    renderer.DrawFrame(engine);
+    EXPECT_FALSE(renderer.RastersAwaited()) << "a first frame has nothing to stand in";
+
+    SDL_RenderSetScale(target->Sdl(), 0.5f, 0.5f);
+    FrameDemand::Reset();
+    const std::uint64_t standingIn = renderer.FrameSignature(engine);
+    renderer.DrawSignedFrame(engine);
+    EXPECT_TRUE(renderer.RastersAwaited());
+    EXPECT_TRUE(FrameDemand::NextFrameWanted());
+    EXPECT_EQ(renderer.ScaledCopies(), 2) << "the badge and the key, from their old rasters";
+    EXPECT_TRUE(Near(target->PixelAt(375, 125), {0, 0, 255, 255})) << "the key";
+    EXPECT_TRUE(Near(target->PixelAt(70, 150), {0x2B, 0xAA, 0x4A, 255})) << "the badge's edge";
+
+    DrawUntilRasterised();
+    ASSERT_FALSE(renderer.RastersAwaited());
+    FrameDemand::Reset();
+    EXPECT_NE(renderer.FrameSignature(engine), standingIn) << "a window draws the new pictures";
+    renderer.DrawSignedFrame(engine);
+    EXPECT_FALSE(FrameDemand::NextFrameWanted());
+    EXPECT_EQ(renderer.ScaledCopies(), 0);
+    const std::vector<Uint32> offTheFrame = Pixels(*target);
+    Renderer inTheFrame(target->Sdl(), resources);
+    inTheFrame.DrawFrame(engine);
+    EXPECT_TRUE(Pixels(*target) == offTheFrame);
+}
+
+// A window dragged through sizes: a scale left before its pictures came lets them go, and the
+// rasters of the scale before it go on standing in until those of the last scale have come.
+TEST_F(RendererTest, OffTheFrameAScaleLeftBeforeItsPicturesCameLetsThemGo)
+{
+    Build([&](Scene& scene) {
+        AddImage(scene.CreateObject("key"), {600, 100, 300, 300}, Color::FromRgb(0x0000FF),
+                 ImageShape::RoundedRectangle);
+        AddImage(scene.CreateObject("ring"), {100, 500, 300, 300}, Color::FromRgb(0x0000FF),
+                 ImageShape::RoundedOutline)
+            ->outlineWidth = 12;
+    });
+    renderer.RasteriseOffTheFrame(1);
+    renderer.DrawFrame(engine);
+    for (const float scale : {0.5f, 0.75f}) {
+        SDL_RenderSetScale(target->Sdl(), scale, scale);
+        renderer.DrawFrame(engine);
+        EXPECT_EQ(renderer.ScaledCopies(), 2) << scale;
+    }
+    DrawUntilRasterised([&] {
+        EXPECT_TRUE(Near(target->PixelAt(562, 187), {0, 0, 255, 255})) << "the key, always";
+    });
+    ASSERT_FALSE(renderer.RastersAwaited());
+    renderer.DrawFrame(engine);
+    EXPECT_EQ(renderer.ScaledCopies(), 0);
+    const std::vector<Uint32> offTheFrame = Pixels(*target);
+    Renderer inTheFrame(target->Sdl(), resources);
+    inTheFrame.DrawFrame(engine);
+    EXPECT_TRUE(Pixels(*target) == offTheFrame);
 }
 
 } // namespace
