@@ -161,6 +161,60 @@ private:
     int descriptor;
 };
 
+// An entry's pixels as read from its open file; none, with the reason when it is not just that
+// memory ran out, when they fail a check.
+struct KeptPixels {
+    SurfaceHandle pixels;
+    std::string problem;
+};
+
+KeptPixels Problem(std::string problem)
+{
+    return {nullptr, std::move(problem)};
+}
+
+KeptPixels ReadEntry(const Descriptor& opened, const std::string& identity)
+{
+    struct stat status {};
+    if (fstat(opened.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return Problem("it is not a regular file");
+    }
+    const auto length = static_cast<std::uintmax_t>(status.st_size);
+    std::vector<unsigned char> header = Header(identity, 0, 0);
+    const std::vector<unsigned char> expected = header;
+    if (length < header.size() + sizeof(std::uint64_t) ||
+        !opened.ReadAll(header.data(), header.size())) {
+        return Problem("it is truncated");
+    }
+    if (!std::equal(expected.begin(), expected.end() - 8, header.begin())) {
+        return Problem("it holds another picture or an older format");
+    }
+    const std::uint32_t width = NumberAt(header, header.size() - 8);
+    const std::uint32_t height = NumberAt(header, header.size() - 4);
+    if (width < 1 || height < 1 || width > RasterCache::kMaxSide ||
+        height > RasterCache::kMaxSide) {
+        return Problem("its size is impossible");
+    }
+    const std::size_t pixelBytes = std::size_t{width} * height * 4;
+    if (length != header.size() + pixelBytes + sizeof(std::uint64_t)) {
+        return Problem("its length does not match its size");
+    }
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(width), static_cast<int>(height), 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface || static_cast<std::size_t>(surface->pitch) != std::size_t{width} * 4) {
+        return {};
+    }
+    std::uint64_t stored = 0;
+    if (!opened.ReadAll(surface->pixels, pixelBytes) || !opened.ReadAll(&stored, sizeof stored)) {
+        return Problem("it is truncated");
+    }
+    if (Checksum({header, {static_cast<const unsigned char*>(surface->pixels), pixelBytes}}) !=
+        stored) {
+        return Problem("its checksum does not match");
+    }
+    return {std::move(surface), {}};
+}
+
 SurfaceHandle Ignored(const std::filesystem::path& file, const std::string& reason)
 {
     Log::Info("Picture cache: ignored " + file.string() + ": " + reason);
@@ -202,44 +256,12 @@ SurfaceHandle RasterCache::Find(const Key& key)
         // Not kept yet, or not even the folder is there.
         return errno == ENOENT || errno == ENOTDIR ? nullptr : Ignored(file, std::strerror(errno));
     }
-    struct stat status {};
-    if (fstat(opened.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return Ignored(file, "it is not a regular file");
-    }
-    const auto length = static_cast<std::uintmax_t>(status.st_size);
-    std::vector<unsigned char> header = Header(identity, 0, 0);
-    const std::vector<unsigned char> expected = header;
-    if (length < header.size() + sizeof(std::uint64_t) ||
-        !opened.ReadAll(header.data(), header.size())) {
-        return Ignored(file, "it is truncated");
-    }
-    if (!std::equal(expected.begin(), expected.end() - 8, header.begin())) {
-        return Ignored(file, "it holds another picture or an older format");
-    }
-    const std::uint32_t width = NumberAt(header, header.size() - 8);
-    const std::uint32_t height = NumberAt(header, header.size() - 4);
-    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
-        return Ignored(file, "its size is impossible");
-    }
-    const std::size_t pixelBytes = std::size_t{width} * height * 4;
-    if (length != header.size() + pixelBytes + sizeof(std::uint64_t)) {
-        return Ignored(file, "its length does not match its size");
-    }
-    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(
-        0, static_cast<int>(width), static_cast<int>(height), 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface || static_cast<std::size_t>(surface->pitch) != std::size_t{width} * 4) {
-        return nullptr;
-    }
-    std::uint64_t stored = 0;
-    if (!opened.ReadAll(surface->pixels, pixelBytes) || !opened.ReadAll(&stored, sizeof stored)) {
-        return Ignored(file, "it is truncated");
-    }
-    if (Checksum({header, {static_cast<const unsigned char*>(surface->pixels), pixelBytes}}) !=
-        stored) {
-        return Ignored(file, "its checksum does not match");
+    KeptPixels read = ReadEntry(opened, identity);
+    if (!read.pixels) {
+        return read.problem.empty() ? nullptr : Ignored(file, read.problem);
     }
     Queue(Job{file, {}});
-    return surface;
+    return std::move(read.pixels);
 }
 
 void RasterCache::Store(const Key& key, const SDL_Surface& pixels)
