@@ -24,6 +24,7 @@
 #include "engine/fade_group.h"
 #include "engine/offscreen_target.h"
 #include "engine/particle_system.h"
+#include "engine/raster_cache.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "exercises/missed_exercises.h"
@@ -37,8 +38,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -380,5 +384,118 @@ void BM_MistakesPanelOpen(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MistakesPanelOpen)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// A screen's first frame, drawn by a fresh renderer in a window of the default size (90 % of the
+// canvas), so every picture and glyph is made for it: without a picture cache ("none"), with an
+// empty one ("cold": a first run, or a window at a new size, where what is rasterised is also
+// handed over to be written) and with the one such a frame filled ("warm": any later run). The
+// counters are milliseconds per first frame, and each cache's as a ratio to no cache in the same
+// run; screen 0 is the menu, 1 an activity with its first exercise on screen.
+template <class Game> void FirstFrames(benchmark::State& state, Game&& game)
+{
+    std::string error;
+    auto target = StartDrawingLibraries() ? ScaledTarget(90, error) : nullptr;
+    if (!target) {
+        state.SkipWithError(error.empty() ? SDL_GetError() : error.c_str());
+        return;
+    }
+    engine::Resources resources(FS_SOURCE_ASSETS);
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("fs-bench-pictures-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    const auto firstFrame = [&](engine::RasterCache* cache) {
+        std::optional<engine::Renderer> renderer(std::in_place, target->Sdl(), resources, cache);
+        const auto start = std::chrono::steady_clock::now();
+        renderer->DrawFrame(game.GetEngine());
+        SDL_RenderFlush(target->Sdl());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    engine::RasterCache warm(folder / "warm");
+    firstFrame(&warm);
+    warm.Flush();
+    double none = 0, cold = 0, warmed = 0;
+    for (auto _ : state) {
+        none += firstFrame(nullptr);
+        {
+            engine::RasterCache empty(folder / "cold");
+            cold += firstFrame(&empty);
+        }
+        std::filesystem::remove_all(folder / "cold");
+        warmed += firstFrame(&warm);
+        warm.Flush();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["none ms"] = 1000 * none / frames;
+    state.counters["cold ms"] = 1000 * cold / frames;
+    state.counters["warm ms"] = 1000 * warmed / frames;
+    state.counters["cold x none"] = cold / none;
+    state.counters["warm x none"] = warmed / none;
+    std::filesystem::remove_all(folder);
+}
+
+// Runs `measure` on the menu (screen 0) or on an activity with its first exercise on screen (1).
+template <class Measure> void OnMenuOrActivity(benchmark::State& state, Measure measure)
+{
+    if (state.range(0) == 0) {
+        measure(RunningSelector(MenuScene::kName));
+    }
+    else {
+        measure(RunningActivity());
+    }
+}
+
+void BM_FirstFrame(benchmark::State& state)
+{
+    OnMenuOrActivity(state, [&state](auto&& game) { FirstFrames(state, game); });
+}
+BENCHMARK(BM_FirstFrame)->Arg(0)->Arg(1)->ArgName("screen")->Unit(benchmark::kMillisecond);
+
+// The first frame after a window is resized from 90 % of the canvas to its full size, the
+// pictures rasterised again in that frame ("in the frame ms") or off it, the old ones drawn
+// scaled meanwhile ("off the frame ms"), without a picture cache; and their ratio. Screen 0 is the
+// menu, 1 an activity with its first exercise on screen.
+template <class Game> void ResizeFrames(benchmark::State& state, Game&& game)
+{
+    std::string error;
+    auto target = StartDrawingLibraries() ? engine::OffscreenTarget::Create(error) : nullptr;
+    if (!target) {
+        state.SkipWithError(error.empty() ? SDL_GetError() : error.c_str());
+        return;
+    }
+    engine::Resources resources(FS_SOURCE_ASSETS);
+    const auto resized = [&](bool offTheFrame) {
+        engine::Renderer renderer(target->Sdl(), resources);
+        if (offTheFrame) {
+            renderer.RasteriseOffTheFrame(3);
+        }
+        SDL_RenderSetScale(target->Sdl(), 0.9f, 0.9f);
+        renderer.DrawFrame(game.GetEngine());
+        SDL_RenderSetScale(target->Sdl(), 1, 1);
+        const auto start = std::chrono::steady_clock::now();
+        renderer.DrawFrame(game.GetEngine());
+        SDL_RenderFlush(target->Sdl());
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        while (renderer.RastersAwaited()) {
+            SDL_Delay(1);
+            renderer.DrawFrame(game.GetEngine());
+        }
+        return elapsed.count();
+    };
+    double inTheFrame = 0, offTheFrame = 0;
+    for (auto _ : state) {
+        inTheFrame += resized(false);
+        offTheFrame += resized(true);
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["in the frame ms"] = 1000 * inTheFrame / frames;
+    state.counters["off the frame ms"] = 1000 * offTheFrame / frames;
+    state.counters["off x in"] = offTheFrame / inTheFrame;
+}
+
+void BM_ResizeFrame(benchmark::State& state)
+{
+    OnMenuOrActivity(state, [&state](auto&& game) { ResizeFrames(state, game); });
+}
+BENCHMARK(BM_ResizeFrame)->Arg(0)->Arg(1)->ArgName("screen")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,9 +15,14 @@ packages=(
     help2man file desktop-file-utils appstream python3
 )
 # --window adds what plays the game in a virtual window (tools/measure_idle.sh, screenshots),
-# with a window manager to minimise it and make it fullscreen.
-if [ "${1:-}" = "--window" ]; then
+# with a window manager to minimise it and make it fullscreen; --peers adds to it the fraction
+# programs the start-up is compared with and the X headers of the watcher that times them
+# (tools/measure_startup.sh).
+if [ "${1:-}" = "--window" ] || [ "${1:-}" = "--peers" ]; then
     packages+=(xvfb xdotool imagemagick x11-utils openbox)
+fi
+if [ "${1:-}" = "--peers" ]; then
+    packages+=(libx11-dev libxdamage-dev libxext-dev kbruch tuxmath gcompris-qt qml-module-qtcharts)
 fi
 
 missing=()

@@ -21,6 +21,7 @@
 #include "engine/platform_events.h"
 #include "engine/platform_services.h"
 #include "engine/random.h"
+#include "engine/raster_cache.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/sdl_audio_device.h"
@@ -180,6 +181,9 @@ bool GameApp::OpenData()
     engine::Analytics::SetService(analytics.get());
     history = std::make_unique<RunHistory>((dataDir / "history.sqlite3").string());
     RunHistory::SetInstance(history.get());
+    if (const std::filesystem::path cache = engine::DataDirectory::Cache(); !cache.empty()) {
+        rasters = std::make_unique<engine::RasterCache>(cache / "pictures");
+    }
     return true;
 }
 
@@ -373,7 +377,8 @@ bool GameApp::Screenshot(const std::string& path)
             engine::Log::Error(error);
             return false;
         }
-        offscreenRenderer = std::make_unique<engine::Renderer>(offscreen->Sdl(), *resources);
+        offscreenRenderer =
+            std::make_unique<engine::Renderer>(offscreen->Sdl(), *resources, rasters.get());
     }
     offscreenRenderer->DrawFrame(*engine);
     return offscreen->SaveScreenshot(path);
@@ -528,7 +533,12 @@ int GameApp::PaceToNextFrame(const engine::FrameDecision& decision,
 int GameApp::Loop()
 {
     if (window) {
-        windowRenderer = std::make_unique<engine::Renderer>(window->Sdl(), *resources);
+        windowRenderer =
+            std::make_unique<engine::Renderer>(window->Sdl(), *resources, rasters.get());
+        // A resize to a new scale is not held up by rasterising every picture again; the cores
+        // left besides the one that draws, up to four.
+        const int cores = static_cast<int>(std::thread::hardware_concurrency());
+        windowRenderer->RasteriseOffTheFrame(std::clamp(cores - 1, 1, 4));
         pacer = std::make_unique<engine::FramePacer>(window->RefreshPeriod(), window->HasVsync());
         engine::Log::Info("Window: frames paced to " +
                           std::to_string(std::lround(1 / pacer->RefreshPeriod())) + " Hz by " +

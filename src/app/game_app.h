@@ -24,6 +24,7 @@ class AnalyticsService;
 class AudioDevice;
 class OffscreenTarget;
 class PlatformEvents;
+class RasterCache;
 class Renderer;
 class Resources;
 class SdlPlatform;
@@ -99,6 +100,8 @@ private:
     std::unique_ptr<RunHistory> history;
     std::unique_ptr<engine::AudioDevice> audio;
     std::unique_ptr<engine::Resources> resources;
+    // Before the renderers that read it, so it goes after them.
+    std::unique_ptr<engine::RasterCache> rasters;
     std::unique_ptr<engine::WindowDisplay> window;
     std::unique_ptr<engine::PlatformEvents> events;
     std::unique_ptr<engine::Renderer> windowRenderer;

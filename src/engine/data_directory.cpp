@@ -17,21 +17,38 @@ std::filesystem::path EnvironmentPath(const char* name)
     return value ? std::filesystem::path(value) : std::filesystem::path();
 }
 
+// The game's folder under the XDG base directory `variable` names, else under `inHome` in the
+// home folder; empty when neither is an absolute path.
+std::filesystem::path XdgFolder(const char* variable, const std::filesystem::path& inHome)
+{
+    std::filesystem::path base = EnvironmentPath(variable);
+    if (base.is_absolute()) {
+        return base / kFolderName;
+    }
+    std::filesystem::path home = EnvironmentPath("HOME");
+    if (home.is_absolute()) {
+        return home / inHome / kFolderName;
+    }
+    return {};
+}
+
 } // namespace
 
 std::filesystem::path DataDirectory::Default()
 {
-    std::filesystem::path dataHome = EnvironmentPath("XDG_DATA_HOME");
-    if (dataHome.is_absolute()) {
-        return dataHome / kFolderName;
-    }
-    std::filesystem::path home = EnvironmentPath("HOME");
-    if (home.is_absolute()) {
-        return home / ".local" / "share" / kFolderName;
+    std::filesystem::path data =
+        XdgFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share");
+    if (!data.empty()) {
+        return data;
     }
     Log::Warning("Data directory: neither XDG_DATA_HOME nor HOME is set; using ./" +
                  std::string(kFolderName));
     return kFolderName;
+}
+
+std::filesystem::path DataDirectory::Cache()
+{
+    return XdgFolder("XDG_CACHE_HOME", ".cache");
 }
 
 bool DataDirectory::Ensure(const std::filesystem::path& path)

@@ -2,6 +2,7 @@
 
 #include "engine/canvas.h"
 #include "engine/engine.h"
+#include "engine/frame_demand.h"
 #include "engine/graphic.h"
 #include "engine/log.h"
 #include "engine/resources.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 
 namespace engine {
@@ -107,8 +109,8 @@ unsigned NextRendererId()
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* sdlRenderer, Resources& assets)
-    : renderer(sdlRenderer), resources(assets), id(NextRendererId())
+Renderer::Renderer(SDL_Renderer* sdlRenderer, Resources& assets, RasterCache* cache)
+    : renderer(sdlRenderer), resources(assets), rasters(cache), id(NextRendererId())
 {
 }
 
@@ -224,6 +226,8 @@ std::uint64_t Renderer::FrameSignature(Engine& engine)
     signing = true;
     backdrop.BeginSigning();
     Sign(clearColor);
+    // A picture taking its stand-in's place may get the texture address of one let go.
+    Sign(rasterGeneration);
     const int modulated = modulatedCopies;
     DrawGraphics(engine);
     modulatedCopies = modulated;
@@ -391,10 +395,18 @@ void Renderer::PaintLayer(Layer& layer, const WalkNode& node, const Rect& box, i
 
 void Renderer::DropRastersOnNewScale()
 {
+    TakeRasterised();
     const float scale = PixelScale();
     if (scale == rasterScale) {
         return;
     }
+    // While pictures are still awaited, the stand-ins of the scale before stay, and what was made
+    // for the scale between goes.
+    if (workers && !RastersAwaited()) {
+        standIns = {rasterScale, std::move(svgs), std::move(shapes)};
+    }
+    awaitedSvgs.clear();
+    awaitedShapes.clear();
     rasterScale = scale;
     shine.Forget();
     backdrop.Forget();
@@ -403,7 +415,32 @@ void Renderer::DropRastersOnNewScale()
     slicedShapes.clear();
     slicedSvgs.clear();
     plainTile = TintedTexture{};
+    // Fonts opened at the old scale's pixel sizes are not drawn any more.
+    for (const auto& [font, glyphs] : glyphCaches) {
+        resources.Close(font);
+    }
     glyphCaches.clear();
+}
+
+void Renderer::TakeRasterised()
+{
+    if (!workers) {
+        return;
+    }
+    if (workers->TakeFinished()) {
+        ++rasterGeneration;
+    }
+    if (standIns.svgs.empty() && standIns.shapes.empty()) {
+        return;
+    }
+    if (RastersAwaited()) {
+        FrameDemand::NextFrame();
+        return;
+    }
+    // The shine keeps its bands by picture: those of the stand-ins go with them.
+    standIns = {};
+    shine.Forget();
+    ++rasterGeneration;
 }
 
 void Renderer::ClipTo(const Rect* clip)
@@ -647,7 +684,10 @@ SlicedPicture* Renderer::SlicedShape(ImageShape shape, int pixelWidth, int pixel
         std::optional<SlicedPicture> sliced;
         if (shape != ImageShape::Sprite &&
             pixelWidth * pixelHeight >= SlicedPicture::kSmallestArea) {
-            sliced = SlicedPicture::Slice(RasteriseShape(key).get());
+            sliced = SlicedPicture::Slice(
+                RasteriseSvg({"shape", ShapeSvg(shape, pixelWidth, pixelHeight, radius, outline),
+                              pixelWidth, pixelHeight})
+                    .get());
         }
         found = slicedShapes.emplace(key, std::move(sliced)).first;
     }
@@ -660,11 +700,10 @@ SlicedPicture* Renderer::SlicedSvg(std::string_view path, int pixelWidth, int pi
     if (found == slicedSvgs.end()) {
         std::optional<SlicedPicture> sliced;
         if (pixelWidth * pixelHeight >= SlicedPicture::kSmallestArea) {
-            const std::string fullPath = resources.ReadablePath(path);
-            if (!fullPath.empty()) {
+            const std::string name(path);
+            if (const std::optional<std::string> document = resources.ReadText(name)) {
                 sliced = SlicedPicture::Slice(
-                    RasteriseSvg(SDL_RWFromFile(fullPath.c_str(), "rb"), pixelWidth, pixelHeight)
-                        .get());
+                    RasteriseSvg({name, *document, pixelWidth, pixelHeight}).get());
             }
         }
         found =
@@ -673,14 +712,6 @@ SlicedPicture* Renderer::SlicedSvg(std::string_view path, int pixelWidth, int pi
                 .first;
     }
     return found->second ? &*found->second : nullptr;
-}
-
-SurfaceHandle Renderer::RasteriseShape(const ShapeKey& key)
-{
-    const auto [shape, width, height, radius, outline] = key;
-    const std::string document = ShapeSvg(shape, width, height, radius, outline);
-    return RasteriseSvg(SDL_RWFromConstMem(document.data(), static_cast<int>(document.size())),
-                        width, height);
 }
 
 void Renderer::DrawGeometry(TintedTexture& picture, std::span<const SDL_Vertex> vertices,
@@ -737,25 +768,37 @@ bool Renderer::OffCanvas(const Affine& world, const Rect& rect) const
            box.x >= static_cast<float>(kCanvasWidth) || box.y >= static_cast<float>(kCanvasHeight);
 }
 
-SurfaceHandle Renderer::RasteriseSvg(SDL_RWops* source, int pixelWidth, int pixelHeight)
+SurfaceHandle Renderer::RasteriseSvg(const RasterCache::Key& key) const
 {
-    if (!source) {
-        return nullptr;
+    if (SurfaceHandle kept = rasters ? rasters->Find(key) : nullptr) {
+        return kept;
     }
-    SurfaceHandle surface(IMG_LoadSizedSVG_RW(source, pixelWidth, pixelHeight));
-    SDL_RWclose(source);
+    SurfaceHandle surface = RasterWorkers::Rasterised(key.document, key.width, key.height);
+    if (surface && rasters) {
+        rasters->Store(key, *surface);
+    }
     return surface;
+}
+
+TintedTexture::Rasteriser Renderer::SvgRasteriser(std::string path, int pixelWidth, int pixelHeight)
+{
+    return [this, name = std::move(path), pixelWidth, pixelHeight] {
+        const std::optional<std::string> document = resources.ReadText(name);
+        return document ? RasteriseSvg({name, *document, pixelWidth, pixelHeight}) : nullptr;
+    };
+}
+
+TintedTexture::Rasteriser Renderer::ShapeRasteriser(std::string document, int pixelWidth,
+                                                    int pixelHeight)
+{
+    return [this, document = std::move(document), pixelWidth, pixelHeight] {
+        return RasteriseSvg({"shape", document, pixelWidth, pixelHeight});
+    };
 }
 
 TintedTexture Renderer::LoadSvg(std::string_view path, int pixelWidth, int pixelHeight)
 {
-    const std::string fullPath = resources.ReadablePath(path);
-    TintedTexture loaded;
-    if (!fullPath.empty()) {
-        loaded = TintedTexture([fullPath, pixelWidth, pixelHeight] {
-            return RasteriseSvg(SDL_RWFromFile(fullPath.c_str(), "rb"), pixelWidth, pixelHeight);
-        });
-    }
+    TintedTexture loaded(SvgRasteriser(std::string(path), pixelWidth, pixelHeight));
     if (loaded.Empty() && failedSvgs.emplace(path).second) {
         Log::Error("Renderer: cannot load picture " + std::string(path) + ": " + IMG_GetError());
     }
@@ -768,6 +811,9 @@ TintedTexture* Renderer::Svg(std::string_view path, int pixelWidth, int pixelHei
     if (found == svgs.end()) {
         if (failedSvgs.contains(path)) {
             return nullptr;
+        }
+        if (TintedTexture* standIn = StandInSvg(path, pixelWidth, pixelHeight)) {
+            return standIn;
         }
         found = svgs.emplace(PathSizeKey{std::string(path), pixelWidth, pixelHeight},
                              LoadSvg(path, pixelWidth, pixelHeight))
@@ -785,9 +831,104 @@ TintedTexture* Renderer::Shape(ImageShape shape, int pixelWidth, int pixelHeight
     const ShapeKey key{shape, pixelWidth, pixelHeight, radius, outline};
     auto found = shapes.find(key);
     if (found == shapes.end()) {
-        found = shapes.emplace(key, TintedTexture([key] { return RasteriseShape(key); })).first;
+        if (TintedTexture* standIn = StandInShape(key)) {
+            return standIn;
+        }
+        TintedTexture picture(ShapeRasteriser(
+            ShapeSvg(shape, pixelWidth, pixelHeight, radius, outline), pixelWidth, pixelHeight));
+        found = shapes.emplace(key, std::move(picture)).first;
     }
     return found->second.Empty() ? nullptr : &found->second;
+}
+
+void Renderer::RasteriseOffTheFrame(int threads)
+{
+    workers = std::make_unique<RasterWorkers>(threads);
+}
+
+bool Renderer::RastersAwaited() const
+{
+    return !awaitedSvgs.empty() || !awaitedShapes.empty();
+}
+
+TintedTexture* Renderer::StandInSvg(std::string_view path, int pixelWidth, int pixelHeight)
+{
+    const float ratio = standIns.scale / rasterScale;
+    for (auto it = standIns.svgs.lower_bound(PathSizeLess::View(path, INT_MIN, INT_MIN));
+         it != standIns.svgs.end() && it->first.path == path; ++it) {
+        if (StandsFor(ratio, {it->first.first, it->first.second}, {pixelWidth, pixelHeight})) {
+            PathSizeKey key{std::string(path), pixelWidth, pixelHeight};
+            if (awaitedSvgs.contains(key)) {
+                return &it->second;
+            }
+            const std::optional<std::string> document = resources.ReadText(path);
+            if (!document) {
+                return nullptr;
+            }
+            return Await(svgs, awaitedSvgs, std::move(key), it->second,
+                         {path, *document, pixelWidth, pixelHeight},
+                         SvgRasteriser(std::string(path), pixelWidth, pixelHeight));
+        }
+    }
+    return nullptr;
+}
+
+TintedTexture* Renderer::StandInShape(const ShapeKey& key)
+{
+    const auto [shape, width, height, radius, outline] = key;
+    const float ratio = standIns.scale / rasterScale;
+    for (auto it = standIns.shapes.lower_bound({shape, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+         it != standIns.shapes.end() && std::get<0>(it->first) == shape; ++it) {
+        const auto [_, oldWidth, oldHeight, oldRadius, oldOutline] = it->first;
+        if (StandsFor(ratio, {oldWidth, oldHeight}, {width, height}) &&
+            StandsFor(ratio, {oldRadius, oldOutline}, {radius, outline})) {
+            if (awaitedShapes.contains(key)) {
+                return &it->second;
+            }
+            std::string document = ShapeSvg(shape, width, height, radius, outline);
+            return Await(shapes, awaitedShapes, key, it->second, {"shape", document, width, height},
+                         ShapeRasteriser(document, width, height));
+        }
+    }
+    return nullptr;
+}
+
+bool Renderer::StandsFor(float ratio, std::pair<int, int> old, std::pair<int, int> wanted)
+{
+    // Raster sizes are rounded up, so each side may be a pixel off what scaling gives.
+    constexpr float kSlack = 1.5f;
+    return std::abs(static_cast<float>(old.first) - static_cast<float>(wanted.first) * ratio) <=
+               kSlack &&
+           std::abs(static_cast<float>(old.second) - static_cast<float>(wanted.second) * ratio) <=
+               kSlack;
+}
+
+template <class Map, class Awaited>
+TintedTexture* Renderer::Await(Map& into, Awaited& awaited, typename Map::key_type key,
+                               TintedTexture& standIn, const RasterCache::Key& picture,
+                               TintedTexture::Rasteriser again)
+{
+    if (SurfaceHandle kept = rasters ? rasters->Find(picture) : nullptr) {
+        return &into.emplace(std::move(key), TintedTexture(std::move(kept), std::move(again)))
+                    .first->second;
+    }
+    awaited.insert(key);
+    FrameDemand::NextFrame();
+    workers->Rasterise(std::string(picture.document), picture.width, picture.height,
+                       [this, &into, &awaited, key, name = std::string(picture.name),
+                        document = std::string(picture.document), width = picture.width,
+                        height = picture.height, again = std::move(again)](SurfaceHandle pixels) {
+                           // A scale left meanwhile lets go of what it awaited.
+                           if (awaited.erase(key) == 0) {
+                               return;
+                           }
+                           if (pixels && rasters) {
+                               rasters->Store({name, document, width, height}, *pixels);
+                           }
+                           into.emplace(key, pixels ? TintedTexture(std::move(pixels), again)
+                                                    : TintedTexture(again));
+                       });
+    return &standIn;
 }
 
 GlyphCache* Renderer::Glyphs(std::string_view font, int size, int outline)

@@ -10,6 +10,8 @@
 #include "engine/image.h"
 #include "engine/overlay_backdrop.h"
 #include "engine/path_size_key.h"
+#include "engine/raster_cache.h"
+#include "engine/raster_workers.h"
 #include "engine/scene_walker.h"
 #include "engine/sdl_handles.h"
 #include "engine/shine_shader.h"
@@ -39,7 +41,9 @@ class Resources;
 
 class Renderer {
 public:
-    Renderer(SDL_Renderer* renderer, Resources& resources);
+    // Pictures are read from `rasters`, when given, instead of being rasterised, and kept in it
+    // when they are rasterised; it must outlive this object.
+    Renderer(SDL_Renderer* renderer, Resources& resources, RasterCache* rasters = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -91,6 +95,14 @@ public:
     // drawn whole (turned, or drawn at another size).
     bool DrawSliced(SlicedPicture& sliced, const Affine& world, const Rect& rect, Color tint,
                     float alpha);
+    // From now on a window resized to a new scale goes on drawing the pictures and shapes of the
+    // scale before, scaled, while `threads` workers rasterise them anew, and each takes its
+    // stand-in's place once its pixels have come (its texture made here, on the drawing thread);
+    // until they all have, every frame asks for the next. Otherwise the first frame at a new scale
+    // rasterises everything itself. Text is rasterised in the frame either way.
+    void RasteriseOffTheFrame(int threads);
+    // Pictures of the window's scale that workers are still rasterising.
+    bool RastersAwaited() const;
     // A white shape of the given pixel size, drawn in the graphic's colour; none for an empty size.
     TintedTexture* Shape(ImageShape shape, int pixelWidth, int pixelHeight, int radius,
                          int outline);
@@ -165,12 +177,32 @@ private:
     // Draws the subtree into the layer, which covers `box` on the canvas at width x height pixels.
     void PaintLayer(Layer& layer, const WalkNode& node, const Rect& box, int width, int height);
 
-    // Reads and closes the source; none when it is absent or not a picture.
-    static SurfaceHandle RasteriseSvg(SDL_RWops* source, int pixelWidth, int pixelHeight);
-    static SurfaceHandle RasteriseShape(const ShapeKey& key);
     // An upright solid box of the canvas; `intoBars` lets it go on into the letterbox bars.
     void FillBox(const Rect& box, Color tint, Uint8 opacity, bool intoBars);
+    // The pixels of an SVG document at a size (ARGB8888), from the cache when it holds them, else
+    // rasterised and handed to it; none when the document is not a picture.
+    SurfaceHandle RasteriseSvg(const RasterCache::Key& key) const;
     TintedTexture LoadSvg(std::string_view path, int pixelWidth, int pixelHeight);
+    // How a picture or shape is rasterised again once its pixels were dropped.
+    TintedTexture::Rasteriser SvgRasteriser(std::string path, int pixelWidth, int pixelHeight);
+    TintedTexture::Rasteriser ShapeRasteriser(std::string document, int pixelWidth,
+                                              int pixelHeight);
+    // The raster of the scale before that stands in for one at this scale while it is rasterised
+    // off the frame; none when there is none (the frame rasterises it).
+    TintedTexture* StandInSvg(std::string_view path, int pixelWidth, int pixelHeight);
+    TintedTexture* StandInShape(const ShapeKey& key);
+    // Whether sizes of the scale before (a width and a height, or a radius and an outline) are
+    // those wanted now, scaled by `ratio` (the old scale over the new).
+    static bool StandsFor(float ratio, std::pair<int, int> old, std::pair<int, int> wanted);
+    // The picture for `key`, not awaited yet: from the cache when it is kept there, else
+    // `standIn` while the workers rasterise it, to be put in `into` when its pixels come.
+    template <class Map, class Awaited>
+    TintedTexture* Await(Map& into, Awaited& awaited, typename Map::key_type key,
+                         TintedTexture& standIn, const RasterCache::Key& picture,
+                         TintedTexture::Rasteriser again);
+    // Puts the pictures rasterised off the frame in place; lets the stand-ins go once none is
+    // awaited.
+    void TakeRasterised();
     bool OffCanvas(const Affine& world, const Rect& rect) const;
     void DrawGraphics(Engine& engine);
     // Where SDL letterboxes the canvas on the target, in the target's pixels.
@@ -223,6 +255,7 @@ private:
 
     SDL_Renderer* renderer;
     Resources& resources;
+    RasterCache* rasters;
     unsigned id;
     Color clearColor = kDefaultClearColor;
     int texturesCreated = 0;
@@ -255,11 +288,25 @@ private:
     TintedTexture plainTile;
     std::map<TTF_Font*, std::unique_ptr<GlyphCache>> glyphCaches;
     std::map<PathSizeKey, std::unique_ptr<GlyphCache>, PathSizeLess> metrics;
+    // Rasters of the scale before a window's resize, standing in while workers make the new ones.
+    struct StandIns {
+        float scale = 1;
+        std::map<PathSizeKey, TintedTexture, PathSizeLess> svgs;
+        std::map<ShapeKey, TintedTexture> shapes;
+    };
+    StandIns standIns;
+    std::set<PathSizeKey, PathSizeLess> awaitedSvgs;
+    std::set<ShapeKey> awaitedShapes;
+    // Rises whenever pictures take their stand-ins' places or the stand-ins go, so that the
+    // signature changes with them.
+    unsigned rasterGeneration = 0;
     ShineShader shine;
     std::vector<Layer> layers;
     // Pixels read back from a layer, kept for the next one while any layer lives.
     std::vector<Uint32> layerPixels;
     int frames = 0;
+    // Last, so its threads stop before what their results would go into.
+    std::unique_ptr<RasterWorkers> workers;
 };
 
 } // namespace engine

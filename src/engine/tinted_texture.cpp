@@ -72,7 +72,9 @@ TextureHandle TextureOf(Renderer& renderer, SDL_Surface* pixels, bool halfTurned
     return turned ? renderer.CreateTexture(turned.get()) : nullptr;
 }
 
-SurfaceHandle Normalised(SurfaceHandle source)
+} // namespace
+
+SurfaceHandle TintedTexture::Argb8888(SurfaceHandle source)
 {
     if (!source || source->w <= 0 || source->h <= 0) {
         return nullptr;
@@ -82,9 +84,7 @@ SurfaceHandle Normalised(SurfaceHandle source)
                : SurfaceHandle(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
-} // namespace
-
-TintedTexture::TintedTexture(SurfaceHandle source) : pixels(Normalised(std::move(source)))
+TintedTexture::TintedTexture(SurfaceHandle source) : pixels(Argb8888(std::move(source)))
 {
     if (pixels) {
         width = pixels->w;
@@ -93,7 +93,12 @@ TintedTexture::TintedTexture(SurfaceHandle source) : pixels(Normalised(std::move
 }
 
 TintedTexture::TintedTexture(Rasteriser rasteriseAgain)
-    : TintedTexture(rasteriseAgain ? rasteriseAgain() : nullptr)
+    : TintedTexture(rasteriseAgain ? rasteriseAgain() : nullptr, rasteriseAgain)
+{
+}
+
+TintedTexture::TintedTexture(SurfaceHandle source, Rasteriser rasteriseAgain)
+    : TintedTexture(std::move(source))
 {
     rasterise = std::move(rasteriseAgain);
 }
@@ -101,7 +106,7 @@ TintedTexture::TintedTexture(Rasteriser rasteriseAgain)
 SDL_Surface* TintedTexture::Pixels()
 {
     if (!pixels && rasterise) {
-        pixels = Normalised(rasterise());
+        pixels = Argb8888(rasterise());
     }
     return pixels.get();
 }

@@ -48,6 +48,11 @@ public:
     explicit TintedTexture(SurfaceHandle pixels);
     // Rasterises now for the size, and again whenever pixels are needed after being dropped.
     explicit TintedTexture(Rasteriser rasterise);
+    // Pixels rasterised already, and how to rasterise them again once they are dropped.
+    TintedTexture(SurfaceHandle pixels, Rasteriser rasteriseAgain);
+
+    // The pixels as ARGB8888, the format every picture is kept in; none for no or empty pixels.
+    static SurfaceHandle Argb8888(SurfaceHandle pixels);
 
     bool Empty() const { return width == 0; }
     int Width() const { return width; }

@@ -14,9 +14,10 @@
 
 namespace {
 
+// XDG_DATA_HOME for the data folder, XDG_CACHE_HOME for the cache.
 struct DefaultCase {
     const char* name;
-    std::optional<std::string> xdgDataHome;
+    std::optional<std::string> xdgHome;
     std::optional<std::string> home;
     std::string expected;
 };
@@ -28,18 +29,30 @@ std::string Shown(const std::optional<std::string>& variable)
 
 void PrintTo(const DefaultCase& c, std::ostream* out)
 {
-    *out << "XDG_DATA_HOME " << Shown(c.xdgDataHome) << ", HOME " << Shown(c.home);
+    *out << "XDG_..._HOME " << Shown(c.xdgHome) << ", HOME " << Shown(c.home);
+}
+
+std::string CaseName(const testing::TestParamInfo<DefaultCase>& info)
+{
+    return info.param.name;
+}
+
+// The folder `find` gives with `variable` and HOME set as the case says.
+std::string Found(std::filesystem::path (*find)(), const char* variable, const DefaultCase& c)
+{
+    ScopedEnvironment environment;
+    environment.Set(variable, c.xdgHome);
+    environment.Set("HOME", c.home);
+    return find().string();
 }
 
 class DataDirectoryDefaultTest : public testing::TestWithParam<DefaultCase> {};
 
 TEST_P(DataDirectoryDefaultTest, FollowsTheXdgRules)
 {
-    ScopedEnvironment environment;
-    environment.Set("XDG_DATA_HOME", GetParam().xdgDataHome);
-    environment.Set("HOME", GetParam().home);
     engine::LogCapture capture;
-    EXPECT_EQ(engine::DataDirectory::Default().string(), GetParam().expected);
+    EXPECT_EQ(Found(&engine::DataDirectory::Default, "XDG_DATA_HOME", GetParam()),
+              GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,7 +65,27 @@ INSTANTIATE_TEST_SUITE_P(
                     DefaultCase{"DataHomeRelative", "relative/data", "/home/ana",
                                 "/home/ana/.local/share/fraction-sprint"},
                     DefaultCase{"NeitherSet", std::nullopt, std::nullopt, "fraction-sprint"}),
-    [](const testing::TestParamInfo<DefaultCase>& info) { return std::string(info.param.name); });
+    CaseName);
+
+class DataDirectoryCacheTest : public testing::TestWithParam<DefaultCase> {};
+
+TEST_P(DataDirectoryCacheTest, FollowsTheXdgRulesAndIsNoneWithoutAHome)
+{
+    engine::LogCapture capture;
+    EXPECT_EQ(Found(&engine::DataDirectory::Cache, "XDG_CACHE_HOME", GetParam()),
+              GetParam().expected);
+    EXPECT_TRUE(capture.Entries().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environment, DataDirectoryCacheTest,
+    testing::Values(DefaultCase{"CacheHomeSet", "/cache", "/home/ana", "/cache/fraction-sprint"},
+                    DefaultCase{"CacheHomeUnset", std::nullopt, "/home/ana",
+                                "/home/ana/.cache/fraction-sprint"},
+                    DefaultCase{"CacheHomeRelative", "relative/cache", "/home/ana",
+                                "/home/ana/.cache/fraction-sprint"},
+                    DefaultCase{"NeitherSet", std::nullopt, std::nullopt, ""}),
+    CaseName);
 
 TEST(DataDirectoryTest, WithNoHomeAtAllItWarnsAndUsesTheWorkingDirectory)
 {

@@ -1,11 +1,14 @@
 #include "sdl_libraries.h"
+#include "temporary_directory.h"
 
 #include "engine/draw_layer.h"
 #include "engine/engine.h"
 #include "engine/fade_group.h"
+#include "engine/frame_demand.h"
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/offscreen_target.h"
+#include "engine/raster_cache.h"
 #include "engine/rect_mask.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
@@ -66,6 +69,28 @@ protected:
         label->color = Color::FromRgb(0x202020);
         label->SetText(text);
         return label;
+    }
+
+    // The test picture (a 2:1 badge, fitted) and a blue rounded key beside it.
+    // The key is below the size from which shapes are sliced, so it is one picture, which a new
+    // scale can stand in for (sliced pictures are rasterised anew in the frame).
+    static void AddBadgeAndKey(Scene& scene)
+    {
+        Image* badge = AddImage(scene.CreateObject("badge"), {100, 100, 400, 400}, {1, 1, 1, 1});
+        badge->SetSprite("tests/data/badge.svg");
+        AddImage(scene.CreateObject("key"), {600, 100, 250, 250}, Color::FromRgb(0x0000FF),
+                 ImageShape::RoundedRectangle);
+    }
+
+    // Draws frames, `eachFrame` after each, until the pictures rasterised off the frame have come
+    // (for at most five seconds).
+    void DrawUntilRasterised(const std::function<void()>& eachFrame = [] {})
+    {
+        for (int wait = 0; wait < 5000 && renderer.RastersAwaited(); ++wait) {
+            SDL_Delay(1);
+            renderer.DrawFrame(engine);
+            eachFrame();
+        }
     }
 
     SDL_Color Draw(int x, int y)
@@ -979,6 +1004,107 @@ TEST_F(RendererTest, UnderADimmingOverlayOnlyAChangeIsDrawnAgain)
         EXPECT_FALSE(renderer.ReusedBackdrop()) << "nothing to keep without a dim";
     }
     EXPECT_TRUE(Near(target->PixelAt(200, 200), {255, 0, 0, 255}));
+}
+
+// A renderer with a picture cache draws from it what an earlier run kept and keeps what it
+// rasterises, pixel for pixel what a renderer without one draws.
+TEST_F(RendererTest, PicturesAndShapesComeFromThePictureCacheExactlyAsRasterised)
+{
+    Build([&](Scene& scene) { AddBadgeAndKey(scene); });
+    renderer.DrawFrame(engine);
+    const std::vector<Uint32> fresh = Pixels(*target);
+    TemporaryDirectory temporary;
+    RasterCache cache(temporary.Path());
+    for (const char* run : {"cold", "warm"}) {
+        SCOPED_TRACE(run);
+        Renderer cached(target->Sdl(), resources, &cache);
+        cached.DrawFrame(engine);
+        EXPECT_TRUE(Pixels(*target) == fresh);
+        cache.Flush();
+        int kept = 0;
+        for (const auto& item : std::filesystem::directory_iterator(temporary.Path())) {
+            kept += item.is_regular_file() ? 1 : 0;
+        }
+        EXPECT_EQ(kept, 2) << "the badge and the key's shape";
+    }
+
+    // What the cache holds is what is drawn: the badge kept in red shows red.
+    SurfaceHandle red(SDL_CreateRGBSurfaceWithFormat(0, 400, 200, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(red.get(), nullptr, 0xFFFF0000);
+    const std::string document = resources.ReadText("tests/data/badge.svg").value_or("");
+    cache.Store({"tests/data/badge.svg", document, 400, 400}, *red);
+    cache.Flush();
+    Renderer doctored(target->Sdl(), resources, &cache);
+    doctored.DrawFrame(engine);
+    EXPECT_TRUE(Near(target->PixelAt(300, 300), {255, 0, 0, 255}))
+        << Describe(target->PixelAt(300, 300));
+}
+
+// Rasterising off the frame, a new window scale draws the old pictures and shapes scaled at once,
+// asks for frames until the workers have made the new ones, and then draws exactly what a
+// renderer that rasterised them in its frame draws.
+TEST_F(RendererTest, OffTheFrameANewScaleDrawsTheOldPicturesScaledUntilTheNewOnesCome)
+{
+    Build([&](Scene& scene) {
+        AddBadgeAndKey(scene);
+        AddLabel(scene.CreateObject("label"), {100, 700, 600, 150}, "3/4")->fontSize = 100;
+    });
+    renderer.RasteriseOffTheFrame(2);
+    renderer.DrawFrame(engine);
+    EXPECT_FALSE(renderer.RastersAwaited()) << "a first frame has nothing to stand in";
+
+    SDL_RenderSetScale(target->Sdl(), 0.5f, 0.5f);
+    FrameDemand::Reset();
+    const std::uint64_t standingIn = renderer.FrameSignature(engine);
+    renderer.DrawSignedFrame(engine);
+    EXPECT_TRUE(renderer.RastersAwaited());
+    EXPECT_TRUE(FrameDemand::NextFrameWanted());
+    EXPECT_EQ(renderer.ScaledCopies(), 2) << "the badge and the key, from their old rasters";
+    EXPECT_TRUE(Near(target->PixelAt(375, 125), {0, 0, 255, 255})) << "the key";
+    EXPECT_TRUE(Near(target->PixelAt(70, 150), {0x2B, 0xAA, 0x4A, 255})) << "the badge's edge";
+
+    DrawUntilRasterised();
+    ASSERT_FALSE(renderer.RastersAwaited());
+    FrameDemand::Reset();
+    EXPECT_NE(renderer.FrameSignature(engine), standingIn) << "a window draws the new pictures";
+    renderer.DrawSignedFrame(engine);
+    EXPECT_FALSE(FrameDemand::NextFrameWanted());
+    EXPECT_EQ(renderer.ScaledCopies(), 0);
+    const std::vector<Uint32> offTheFrame = Pixels(*target);
+    Renderer inTheFrame(target->Sdl(), resources);
+    inTheFrame.DrawFrame(engine);
+    EXPECT_TRUE(Pixels(*target) == offTheFrame);
+}
+
+// A window dragged through sizes: a scale left before its pictures came lets them go, and the
+// rasters of the scale before it go on standing in until those of the last scale have come.
+TEST_F(RendererTest, OffTheFrameAScaleLeftBeforeItsPicturesCameLetsThemGo)
+{
+    Build([&](Scene& scene) {
+        // Below the size from which shapes are sliced, as in AddBadgeAndKey.
+        AddImage(scene.CreateObject("key"), {600, 100, 250, 250}, Color::FromRgb(0x0000FF),
+                 ImageShape::RoundedRectangle);
+        AddImage(scene.CreateObject("ring"), {100, 500, 250, 250}, Color::FromRgb(0x0000FF),
+                 ImageShape::RoundedOutline)
+            ->outlineWidth = 12;
+    });
+    renderer.RasteriseOffTheFrame(1);
+    renderer.DrawFrame(engine);
+    for (const float scale : {0.5f, 0.75f}) {
+        SDL_RenderSetScale(target->Sdl(), scale, scale);
+        renderer.DrawFrame(engine);
+        EXPECT_EQ(renderer.ScaledCopies(), 2) << scale;
+    }
+    DrawUntilRasterised([&] {
+        EXPECT_TRUE(Near(target->PixelAt(562, 187), {0, 0, 255, 255})) << "the key, always";
+    });
+    ASSERT_FALSE(renderer.RastersAwaited());
+    renderer.DrawFrame(engine);
+    EXPECT_EQ(renderer.ScaledCopies(), 0);
+    const std::vector<Uint32> offTheFrame = Pixels(*target);
+    Renderer inTheFrame(target->Sdl(), resources);
+    inTheFrame.DrawFrame(engine);
+    EXPECT_TRUE(Pixels(*target) == offTheFrame);
 }
 
 } // namespace

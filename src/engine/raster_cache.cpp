@@ -1,0 +1,454 @@
+#include "engine/raster_cache.h"
+
+#include "engine/atomic_file.h"
+#include "engine/log.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <initializer_list>
+#include <nettle/umac.h>
+#include <span>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+// Raises it whenever what a file holds changes meaning: every older file becomes a miss.
+constexpr int kFormatVersion = 1;
+constexpr char kMagic[8] = {'F', 'S', 'R', 'A', 'S', 'T', 'E', 'R'};
+constexpr std::string_view kExtension = ".raster";
+// A leftover of a write cut short (AtomicFile's temporary) is removed once this old.
+constexpr auto kLeftoverAge = std::chrono::hours(1);
+
+using Bytes = std::span<const unsigned char>;
+
+// UMAC under a fixed key, used as a checksum: it runs at memory speed (16 GB/s here, SHA-1 about
+// 2 GB/s), and what it guards against is damage, not forgery.
+const umac64_ctx& KeyedContext()
+{
+    static const umac64_ctx context = [] {
+        umac64_ctx keyed;
+        umac64_set_key(&keyed, reinterpret_cast<const uint8_t*>("fraction-sprint!"));
+        return keyed;
+    }();
+    return context;
+}
+
+std::uint64_t Checksum(std::initializer_list<Bytes> parts)
+{
+    umac64_ctx context = KeyedContext();
+    umac64_set_nonce(&context, 8, reinterpret_cast<const uint8_t*>("pictures"));
+    for (Bytes part : parts) {
+        umac64_update(&context, part.size(), part.data());
+    }
+    std::uint64_t value = 0;
+    umac64_digest(&context, sizeof value, reinterpret_cast<uint8_t*>(&value));
+    return value;
+}
+
+Bytes BytesOf(std::string_view text)
+{
+    return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
+}
+
+std::string Hex(std::uint64_t value)
+{
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, value >>= 4) {
+        text[static_cast<std::size_t>(i)] = kDigits[value & 0xF];
+    }
+    return text;
+}
+
+// Everything the pixels depend on, written out.
+std::string Identity(const RasterCache::Key& key)
+{
+    const SDL_version* image = IMG_Linked_Version();
+    return std::string(key.name) + '\n' + std::to_string(key.width) + 'x' +
+           std::to_string(key.height) + '\n' + Hex(Checksum({BytesOf(key.document)})) +
+           "\nSDL_image " + std::to_string(image->major) + '.' + std::to_string(image->minor) +
+           '.' + std::to_string(image->patch) + "\nformat " + std::to_string(kFormatVersion);
+}
+
+std::filesystem::path FileOf(const std::filesystem::path& folder, const std::string& identity)
+{
+    return folder / (Hex(Checksum({BytesOf(identity)})) + std::string(kExtension));
+}
+
+bool IsEntryName(std::string_view name)
+{
+    return name.size() == 16 + kExtension.size() && name.ends_with(kExtension) &&
+           std::all_of(name.begin(), name.begin() + 16,
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// AtomicFile's temporary for an entry: "." + the entry's name + "." + six characters.
+bool IsLeftoverName(std::string_view name)
+{
+    constexpr std::size_t kEntry = 16 + kExtension.size();
+    return name.size() == 1 + kEntry + 7 && name[0] == '.' && name[1 + kEntry] == '.' &&
+           IsEntryName(name.substr(1, kEntry));
+}
+
+void Append(std::vector<unsigned char>& to, Bytes bytes)
+{
+    to.insert(to.end(), bytes.begin(), bytes.end());
+}
+
+void AppendNumber(std::vector<unsigned char>& to, std::uint32_t value)
+{
+    Append(to, {reinterpret_cast<const unsigned char*>(&value), sizeof value});
+}
+
+std::uint32_t NumberAt(const std::vector<unsigned char>& from, std::size_t offset)
+{
+    std::uint32_t value = 0;
+    std::memcpy(&value, from.data() + offset, sizeof value);
+    return value;
+}
+
+// The file's opening: the magic, the identity (its length first) and the pixel size.
+std::vector<unsigned char> Header(const std::string& identity, int width, int height)
+{
+    std::vector<unsigned char> header;
+    Append(header, BytesOf(std::string_view(kMagic, sizeof kMagic)));
+    AppendNumber(header, static_cast<std::uint32_t>(identity.size()));
+    Append(header, BytesOf(identity));
+    AppendNumber(header, static_cast<std::uint32_t>(width));
+    AppendNumber(header, static_cast<std::uint32_t>(height));
+    return header;
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor(descriptor) {}
+    ~Descriptor()
+    {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return descriptor; }
+    bool ReadAll(void* to, std::size_t size) const
+    {
+        auto* at = static_cast<unsigned char*>(to);
+        while (size > 0) {
+            const ssize_t got = read(descriptor, at, size);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                return false;
+            }
+            at += got;
+            size -= static_cast<std::size_t>(got);
+        }
+        return true;
+    }
+
+private:
+    int descriptor;
+};
+
+// An entry's pixels as read from its open file; none, with the reason when it is not just that
+// memory ran out, when they fail a check.
+struct KeptPixels {
+    SurfaceHandle pixels;
+    std::string problem;
+};
+
+KeptPixels Problem(std::string problem)
+{
+    return {nullptr, std::move(problem)};
+}
+
+KeptPixels ReadEntry(const Descriptor& opened, const std::string& identity)
+{
+    struct stat status {};
+    if (fstat(opened.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return Problem("it is not a regular file");
+    }
+    const auto length = static_cast<std::uintmax_t>(status.st_size);
+    std::vector<unsigned char> header = Header(identity, 0, 0);
+    const std::vector<unsigned char> expected = header;
+    if (length < header.size() + sizeof(std::uint64_t) ||
+        !opened.ReadAll(header.data(), header.size())) {
+        return Problem("it is truncated");
+    }
+    if (!std::equal(expected.begin(), expected.end() - 8, header.begin())) {
+        return Problem("it holds another picture or an older format");
+    }
+    const std::uint32_t width = NumberAt(header, header.size() - 8);
+    const std::uint32_t height = NumberAt(header, header.size() - 4);
+    if (width < 1 || height < 1 || width > RasterCache::kMaxSide ||
+        height > RasterCache::kMaxSide) {
+        return Problem("its size is impossible");
+    }
+    const std::size_t pixelBytes = std::size_t{width} * height * 4;
+    if (length != header.size() + pixelBytes + sizeof(std::uint64_t)) {
+        return Problem("its length does not match its size");
+    }
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(width), static_cast<int>(height), 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface || static_cast<std::size_t>(surface->pitch) != std::size_t{width} * 4) {
+        return {};
+    }
+    std::uint64_t stored = 0;
+    if (!opened.ReadAll(surface->pixels, pixelBytes) || !opened.ReadAll(&stored, sizeof stored)) {
+        return Problem("it is truncated");
+    }
+    if (Checksum({header, {static_cast<const unsigned char*>(surface->pixels), pixelBytes}}) !=
+        stored) {
+        return Problem("its checksum does not match");
+    }
+    return {std::move(surface), {}};
+}
+
+SurfaceHandle Ignored(const std::filesystem::path& file, const std::string& reason)
+{
+    Log::Info("Picture cache: ignored " + file.string() + ": " + reason);
+    return nullptr;
+}
+
+} // namespace
+
+RasterCache::RasterCache(std::filesystem::path folder, std::uintmax_t budgetBytes)
+    : folder(std::move(folder)), budget(budgetBytes)
+{
+}
+
+RasterCache::~RasterCache()
+{
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    wake.notify_all();
+    if (worker.joinable()) {
+        worker.join();
+    }
+}
+
+std::filesystem::path RasterCache::FileOf(const Key& key) const
+{
+    return engine::FileOf(folder, Identity(key));
+}
+
+SurfaceHandle RasterCache::Find(const Key& key)
+{
+    ReportTrouble();
+    const std::string identity = Identity(key);
+    const std::filesystem::path file = engine::FileOf(folder, identity);
+    // Never through a link, and never waiting on a FIFO put in a file's place.
+    const Descriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (opened.Get() < 0) {
+        // Not kept yet, or not even the folder is there.
+        return errno == ENOENT || errno == ENOTDIR ? nullptr : Ignored(file, std::strerror(errno));
+    }
+    KeptPixels read = ReadEntry(opened, identity);
+    if (!read.pixels) {
+        return read.problem.empty() ? nullptr : Ignored(file, read.problem);
+    }
+    Queue(Job{file, {}});
+    return std::move(read.pixels);
+}
+
+void RasterCache::Store(const Key& key, const SDL_Surface& pixels)
+{
+    ReportTrouble();
+    if (pixels.format->format != SDL_PIXELFORMAT_ARGB8888 || pixels.w < 1 || pixels.h < 1 ||
+        pixels.w > kMaxSide || pixels.h > kMaxSide) {
+        return;
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(pixels.w) * 4;
+    const std::string identity = Identity(key);
+    {
+        const std::lock_guard lock(mutex);
+        const std::size_t size = rowBytes * static_cast<std::size_t>(pixels.h);
+        if (troubled || queuedBytes + size > kQueueBudget || size > budget) {
+            return;
+        }
+    }
+    Job job{engine::FileOf(folder, identity), Header(identity, pixels.w, pixels.h)};
+    for (int y = 0; y < pixels.h; ++y) {
+        Append(job.bytes, {static_cast<const unsigned char*>(pixels.pixels) +
+                               static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.pitch),
+                           rowBytes});
+    }
+    Queue(std::move(job));
+}
+
+void RasterCache::Flush()
+{
+    {
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [this] { return jobs.empty() && !busy; });
+    }
+    ReportTrouble();
+}
+
+void RasterCache::Queue(Job job)
+{
+    const std::lock_guard lock(mutex);
+    if (stopping) {
+        return;
+    }
+    queuedBytes += job.bytes.size();
+    jobs.push_back(std::move(job));
+    if (!worker.joinable()) {
+        worker = std::thread(&RasterCache::Work, this);
+    }
+    wake.notify_one();
+}
+
+void RasterCache::Work()
+{
+    std::unique_lock lock(mutex);
+    while (true) {
+        wake.wait(lock, [this] { return stopping || !jobs.empty(); });
+        if (jobs.empty()) {
+            return;
+        }
+        Job job = std::move(jobs.front());
+        jobs.pop_front();
+        busy = true;
+        const bool carry = !troubled;
+        lock.unlock();
+        if (carry) {
+            Carry(job);
+        }
+        lock.lock();
+        queuedBytes -= job.bytes.size();
+        busy = false;
+        idle.notify_all();
+    }
+}
+
+void RasterCache::Carry(Job& job)
+{
+    if (!scanned && !Scan()) {
+        return;
+    }
+    if (job.bytes.empty()) {
+        Touch(job.file);
+    }
+    else {
+        Write(job);
+    }
+}
+
+bool RasterCache::Scan()
+{
+    scanned = true;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder, error)) {
+        const std::lock_guard lock(mutex);
+        troubled = true;
+        trouble = "cannot create " + folder.string() +
+                  (error ? ": " + error.message() : ": it is not a folder");
+        return false;
+    }
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = item.path().filename().string();
+        std::error_code ignored;
+        if (!item.is_regular_file(ignored)) {
+            continue;
+        }
+        const auto used = item.last_write_time(ignored);
+        if (IsEntryName(name)) {
+            const std::uintmax_t size = item.file_size(ignored);
+            entries[item.path()] = Entry{size, used};
+            total += size;
+        }
+        else if (IsLeftoverName(name) && now - used > kLeftoverAge) {
+            std::filesystem::remove(item.path(), ignored);
+        }
+    }
+    return true;
+}
+
+void RasterCache::Write(Job& job)
+{
+    const std::uint64_t checksum = Checksum({job.bytes});
+    std::string error;
+    const bool written = AtomicFile::Replace(
+        job.file.string(),
+        [&job, checksum](std::FILE* file) {
+            return std::fwrite(job.bytes.data(), 1, job.bytes.size(), file) == job.bytes.size() &&
+                   std::fwrite(&checksum, sizeof checksum, 1, file) == 1;
+        },
+        error);
+    if (!written) {
+        const std::lock_guard lock(mutex);
+        troubled = true;
+        trouble = error;
+        return;
+    }
+    const std::uintmax_t size = job.bytes.size() + sizeof checksum;
+    Entry& entry = entries[job.file];
+    total = total - entry.size + size;
+    entry = Entry{size, std::filesystem::file_time_type::clock::now()};
+    KeepWithinBudget(job.file);
+}
+
+void RasterCache::Touch(const std::filesystem::path& file)
+{
+    // Another run may have removed it meanwhile: then there is nothing to mark.
+    if (utimensat(AT_FDCWD, file.c_str(), nullptr, AT_SYMLINK_NOFOLLOW) != 0) {
+        return;
+    }
+    if (const auto found = entries.find(file); found != entries.end()) {
+        found->second.used = std::filesystem::file_time_type::clock::now();
+    }
+}
+
+void RasterCache::KeepWithinBudget(const std::filesystem::path& spared)
+{
+    if (total <= budget) {
+        return;
+    }
+    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> byUse;
+    for (const auto& [file, entry] : entries) {
+        if (file != spared) {
+            byUse.emplace_back(entry.used, file);
+        }
+    }
+    std::sort(byUse.begin(), byUse.end());
+    // Down to three quarters, so that the next few writes do not each remove one.
+    for (const auto& [used, file] : byUse) {
+        if (total <= budget / 4 * 3) {
+            break;
+        }
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        total -= entries[file].size;
+        entries.erase(file);
+    }
+}
+
+void RasterCache::ReportTrouble()
+{
+    std::string message;
+    {
+        const std::lock_guard lock(mutex);
+        message.swap(trouble);
+    }
+    if (!message.empty()) {
+        Log::Warning("Picture cache: " + message + "; no more pictures are kept in this run");
+    }
+}
+
+} // namespace engine
