@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The game's resident memory in a real window, scene by scene: each scene starts on a fresh data
-# folder (so the selector shows its first-visit introduction and an activity its tutorial) in its
-# own virtual display (Xvfb, 1080x1920, SDL's software renderer, the default window size), and
-# after SECONDS (default 7) the process's peak (VmHWM) and current (VmRSS) resident sizes are read
-# from /proc. Prints one line per scene in MiB.
+# folder (so the selector shows its first-visit introduction and an activity its tutorial) in a
+# virtual display (Xvfb, 1080x1920, SDL's software renderer, the default window size), and after
+# SECONDS (default 7) the process's peak (VmHWM) and current (VmRSS) resident sizes are read from
+# /proc. Each scene runs twice: with an empty picture cache (a first launch, which also writes
+# the cache) and then with the cache it filled. Prints one line per scene and run in MiB.
 # Usage: tools/measure_memory.sh [BINARY] [SECONDS]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -21,12 +22,13 @@ export DISPLAY="$display" SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software FS_RE
 
 kib() { awk -v key="$1:" '$1 == key {print $2}' "/proc/$2/status"; }
 
-# measure NAME ARGS...
-measure() {
-    local name=$1
-    shift
+# run NAME CACHE ARGS...: NAME names the files beside the output too.
+run() {
+    local name=$1 cache=$2
+    shift 2
     rm -rf "$out/$name-data"
-    "$game" --data-dir "$out/$name-data" --log "$out/$name.log" "$@" >/dev/null 2>&1 &
+    XDG_CACHE_HOME="$cache" "$game" --data-dir "$out/$name-data" --log "$out/$name.log" "$@" \
+        >/dev/null 2>&1 &
     local pid=$!
     sleep "$settle"
     local peak now
@@ -34,8 +36,17 @@ measure() {
     import -window root "$out/$name.png"
     kill -TERM "$pid"
     wait "$pid" || true
-    printf '%-16s peak %6.1f MiB   now %6.1f MiB\n' "$name" "$(echo "$peak / 1024" | bc -l)" \
+    printf '%-24s peak %6.1f MiB   now %6.1f MiB\n' "$name" "$(echo "$peak / 1024" | bc -l)" \
         "$(echo "$now / 1024" | bc -l)"
+}
+
+# measure NAME ARGS...
+measure() {
+    local name=$1
+    shift
+    rm -rf "$out/$name-cache"
+    run "$name-empty-cache" "$out/$name-cache" "$@"
+    run "$name-kept-cache" "$out/$name-cache" "$@"
 }
 
 measure menu --scene Menu

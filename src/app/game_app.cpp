@@ -231,10 +231,8 @@ bool GameApp::CheckFont(const std::string& relativePath)
     if (const std::optional<std::string> problem = engine::AssetFile::Problem(path)) {
         return Fail("cannot read the font " + path + ": " + *problem);
     }
-    // Only opened to be sure it can be: the text opens it at the sizes it is drawn.
-    TTF_Font* font = resources->Font(relativePath, 32);
-    resources->Close(font);
-    return font != nullptr || Fail("cannot read the font " + path + ": " + TTF_GetError());
+    return resources->Font(relativePath) != nullptr ||
+           Fail("cannot read the font " + path + ": " + TTF_GetError());
 }
 
 // Without the table, or without a font it names, a language's text would draw as boxes or not

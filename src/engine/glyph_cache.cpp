@@ -48,12 +48,6 @@ SurfaceHandle Cropped(SDL_Surface* surface, const SDL_Rect& bounds)
 
 } // namespace
 
-GlyphCache::GlyphCache(TTF_Font* openedFont)
-    : font(openedFont), ascent(TTF_FontAscent(openedFont)), lineSkip(TTF_FontLineSkip(openedFont)),
-      height(TTF_FontHeight(openedFont))
-{
-}
-
 GlyphCache::GlyphCache(Resources::SharedFont& sharedFont, int pixelSize)
     : font(sharedFont.font), shared(&sharedFont), size(pixelSize)
 {
@@ -65,7 +59,7 @@ GlyphCache::GlyphCache(Resources::SharedFont& sharedFont, int pixelSize)
 
 void GlyphCache::Bind() const
 {
-    if (shared && shared->size != size) {
+    if (shared->size != size) {
         TTF_SetFontSize(font, size);
         shared->size = size;
     }
@@ -105,6 +99,7 @@ GlyphCache::Glyph& GlyphCache::Rendered(char32_t codePoint)
     if (IsBlank(codePoint)) {
         return glyph;
     }
+    Bind();
     const SurfaceHandle surface(TTF_RenderGlyph32_Blended(font, codePoint, {255, 255, 255, 255}));
     const SDL_Rect bounds = surface ? InkBounds(surface.get()) : SDL_Rect{0, 0, 0, 0};
     SurfaceHandle ink = bounds.w > 0 ? Cropped(surface.get(), bounds) : nullptr;

@@ -1,7 +1,7 @@
-// The glyphs of one opened font (a face at one size and outline width): metrics measured once
+// The glyphs of one font at one size and outline width: metrics measured once
 // and the inked pixels per code point rendered the first time it is drawn, with a texture per
 // colour it is drawn in (TintedTexture), so a label whose text changes among glyphs already seen
-// creates no texture. A cache for measuring only may share its font with other sizes.
+// creates no texture. Caches of the same font at other sizes share its face.
 #pragma once
 
 #include "engine/resources.h"
@@ -27,9 +27,8 @@ public:
         TintedTexture picture;
     };
 
-    explicit GlyphCache(TTF_Font* font);
-    // Metrics only, at `size`, from a font shared with caches of other sizes: it is set to this
-    // size before each measure. Nothing is rendered from it.
+    // At `size`, from a font shared with the caches of other sizes: it is set to this size before
+    // each glyph is measured or rendered.
     GlyphCache(Resources::SharedFont& shared, int size);
 
     const Glyph& Metrics(char32_t codePoint);
@@ -46,7 +45,7 @@ private:
     void Bind() const;
 
     TTF_Font* font;
-    Resources::SharedFont* shared = nullptr;
+    Resources::SharedFont* shared;
     int size = 0;
     int ascent;
     int lineSkip;

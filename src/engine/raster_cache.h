@@ -40,8 +40,10 @@ public:
     static constexpr std::uintmax_t kDefaultBudget = std::uintmax_t{64} << 20;
     // No picture is rasterised larger on a side; a file that says otherwise is damaged.
     static constexpr int kMaxSide = 8192;
-    // Pixels waiting to be written: beyond this a picture is not kept this run.
-    static constexpr std::size_t kQueueBudget = std::size_t{32} << 20;
+    // Pixels waiting to be written: beyond this a picture is not kept this run (a later one
+    // keeps it). The queue is memory the game holds on top of its textures while a first launch
+    // draws its first screens, so it stays small.
+    static constexpr std::size_t kQueueBudget = std::size_t{8} << 20;
 
     explicit RasterCache(std::filesystem::path folder, std::uintmax_t budgetBytes = kDefaultBudget);
     // Finishes the writes queued.

@@ -415,10 +415,6 @@ void Renderer::DropRastersOnNewScale()
     slicedShapes.clear();
     slicedSvgs.clear();
     plainTile = TintedTexture{};
-    // Fonts opened at the old scale's pixel sizes are not drawn any more.
-    for (const auto& [font, glyphs] : glyphCaches) {
-        resources.Close(font);
-    }
     glyphCaches.clear();
 }
 
@@ -933,27 +929,14 @@ TintedTexture* Renderer::Await(Map& into, Awaited& awaited, typename Map::key_ty
 
 GlyphCache* Renderer::Glyphs(std::string_view font, int size, int outline)
 {
-    TTF_Font* opened = resources.Font(font, size, outline);
-    if (!opened) {
-        return nullptr;
-    }
-    auto& cache = glyphCaches[opened];
-    if (!cache) {
-        cache = std::make_unique<GlyphCache>(opened);
-    }
-    return cache.get();
-}
-
-GlyphCache* Renderer::Metrics(std::string_view font, int size)
-{
-    auto found = metrics.find(PathSizeLess::View(font, size, 0));
-    if (found == metrics.end()) {
-        Resources::SharedFont* shared = resources.Shared(font);
+    auto found = glyphCaches.find(PathSizeLess::View(font, size, outline));
+    if (found == glyphCaches.end()) {
+        Resources::SharedFont* shared = resources.Font(font, outline);
         if (!shared) {
             return nullptr;
         }
-        found = metrics
-                    .emplace(PathSizeKey{std::string(font), size, 0},
+        found = glyphCaches
+                    .emplace(PathSizeKey{std::string(font), size, outline},
                              std::make_unique<GlyphCache>(*shared, size))
                     .first;
     }

@@ -108,9 +108,6 @@ public:
                          int outline);
     // The glyph cache of a font asset at a size and outline; none when the font cannot be opened.
     GlyphCache* Glyphs(std::string_view font, int size, int outline = 0);
-    // The metrics of a font asset at a size in canvas pixels, for laying text out (a label tries
-    // several sizes to find the one that fits): all sizes share one opened font.
-    GlyphCache* Metrics(std::string_view font, int size);
 
     // A texture drawn over a picture (a shine band) as the picture was drawn, faded by `alpha`.
     // A graphic whose pixels change in a texture it keeps (a band written into a streaming
@@ -286,8 +283,8 @@ private:
     std::map<ShapeKey, std::optional<SlicedPicture>> slicedShapes;
     std::map<PathSizeKey, std::optional<SlicedPicture>, PathSizeLess> slicedSvgs;
     TintedTexture plainTile;
-    std::map<TTF_Font*, std::unique_ptr<GlyphCache>> glyphCaches;
-    std::map<PathSizeKey, std::unique_ptr<GlyphCache>, PathSizeLess> metrics;
+    // By font, size and outline.
+    std::map<PathSizeKey, std::unique_ptr<GlyphCache>, PathSizeLess> glyphCaches;
     // Rasters of the scale before a window's resize, standing in while workers make the new ones.
     struct StandIns {
         float scale = 1;

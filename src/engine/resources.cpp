@@ -74,20 +74,6 @@ std::optional<std::string> Resources::ReadText(std::string_view relative) const
     return contents.str();
 }
 
-TTF_Font* Resources::Font(std::string_view relative, int size, int outline)
-{
-    if (auto found = fonts.find(PathSizeLess::View(relative, size, outline));
-        found != fonts.end()) {
-        return found->second.get();
-    }
-    TTF_Font* font = Open(relative, size);
-    if (font && outline > 0) {
-        TTF_SetFontOutline(font, outline);
-    }
-    fonts[PathSizeKey{std::string(relative), size, outline}].reset(font);
-    return font;
-}
-
 TTF_Font* Resources::Open(std::string_view relative, int size)
 {
     const std::string path = PathOf(relative);
@@ -105,21 +91,20 @@ TTF_Font* Resources::Open(std::string_view relative, int size)
     return font;
 }
 
-void Resources::Close(TTF_Font* font)
+Resources::SharedFont* Resources::Font(std::string_view relative, int outline)
 {
-    std::erase_if(fonts, [font](const auto& entry) { return entry.second.get() == font; });
-}
-
-Resources::SharedFont* Resources::Shared(std::string_view relative)
-{
-    auto found = sharedFonts.find(relative);
-    if (found == sharedFonts.end()) {
+    auto found = fonts.find(PathSizeLess::View(relative, outline, 0));
+    if (found == fonts.end()) {
         // Any size to open it at: its users set their own.
         constexpr int kOpeningSize = 32;
-        OwnedSharedFont opened;
+        OwnedFont opened;
         opened.font.reset(Open(relative, kOpeningSize));
+        if (opened.font && outline > 0) {
+            TTF_SetFontOutline(opened.font.get(), outline);
+        }
         opened.shared = {opened.font.get(), kOpeningSize};
-        found = sharedFonts.emplace(std::string(relative), std::move(opened)).first;
+        found =
+            fonts.emplace(PathSizeKey{std::string(relative), outline, 0}, std::move(opened)).first;
     }
     return found->second.font ? &found->second.shared : nullptr;
 }

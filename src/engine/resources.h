@@ -1,6 +1,6 @@
 // Files the game loads by path from its assets folder (pictures, fonts, text, records). Paths are
 // relative to that folder and confined to it, so a path read from data cannot reach other files.
-// Fonts are opened once per (path, size, outline) and owned here; they must be released before
+// Fonts are opened once per (path, outline) and owned here; they must be released before
 // TTF_Quit, so the Resources object dies before the font library is shut down.
 #pragma once
 
@@ -29,21 +29,16 @@ public:
     std::string ReadablePath(std::string_view relative) const;
     bool Exists(std::string_view relative) const;
     std::optional<std::string> ReadText(std::string_view relative) const;
-    // The font at a pixel size, stroked by `outline` pixels when it is above zero. Nullptr when it
-    // cannot be opened: the error line is written once, and callers draw nothing.
-    TTF_Font* Font(std::string_view relative, int size, int outline = 0);
-    // Closes a font Font opened (nothing for any other); asking for it again opens it anew.
-    void Close(TTF_Font* font);
-
-    // One font of the asset opened for measuring text at any size: each size it is set to
-    // (TTF_SetFontSize, through GlyphCache) costs no face of its own, where Font opens one per
-    // size with its tables and hinting data (over 100 KB each). `size` is the one it is set to.
+    // A font asset, stroked by `outline` pixels when it is above zero, opened once for every size
+    // it is measured and drawn at: each font opened costs its face's tables and hinting data
+    // (over 100 KB), and the game's text comes in dozens of sizes. Users set the size they need
+    // (TTF_SetFontSize, through GlyphCache) before each use; `size` is the one it is set to.
     struct SharedFont {
         TTF_Font* font = nullptr;
         int size = 0;
     };
-    // None when the font cannot be opened (the error line is written once, as by Font).
-    SharedFont* Shared(std::string_view relative);
+    // None when it cannot be opened: the error line is written once, and callers draw nothing.
+    SharedFont* Font(std::string_view relative, int outline = 0);
 
 private:
     struct FontCloser {
@@ -53,12 +48,12 @@ private:
     // Opened and set up as every font of the game is; none (with its error line) when it cannot.
     TTF_Font* Open(std::string_view relative, int size);
 
-    std::map<PathSizeKey, std::unique_ptr<TTF_Font, FontCloser>, PathSizeLess> fonts;
-    struct OwnedSharedFont {
+    struct OwnedFont {
         std::unique_ptr<TTF_Font, FontCloser> font;
         SharedFont shared;
     };
-    std::map<std::string, OwnedSharedFont, std::less<>> sharedFonts;
+    // By path and outline.
+    std::map<PathSizeKey, OwnedFont, PathSizeLess> fonts;
 };
 
 } // namespace engine

@@ -85,7 +85,7 @@ bool TextLayout::Update(Renderer& renderer, std::string_view text, const Setting
     }
     placed.clear();
     chosenSize = ChooseSize(renderer, settings, width, height);
-    GlyphCache* glyphs = chosenSize > 0 ? renderer.Metrics(settings.font, chosenSize) : nullptr;
+    GlyphCache* glyphs = chosenSize > 0 ? renderer.Glyphs(settings.font, chosenSize) : nullptr;
     if (!glyphs) {
         chosenSize = 0;
         return false;
@@ -98,10 +98,10 @@ bool TextLayout::Update(Renderer& renderer, std::string_view text, const Setting
 int TextLayout::ChooseSize(Renderer& renderer, const Settings& settings, float width, float height)
 {
     auto fits = [&](int size) {
-        GlyphCache* glyphs = renderer.Metrics(settings.font, size);
+        GlyphCache* glyphs = renderer.Glyphs(settings.font, size);
         return glyphs && BreakLines(*glyphs, settings, width, height);
     };
-    GlyphCache* full = renderer.Metrics(settings.font, settings.fontSize);
+    GlyphCache* full = renderer.Glyphs(settings.font, settings.fontSize);
     if (!full) {
         return 0;
     }

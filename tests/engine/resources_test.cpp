@@ -48,23 +48,24 @@ TEST_F(ResourcesTest, AMissingTextIsAnErrorLine)
                                  ": it does not exist"));
 }
 
-TEST_F(ResourcesTest, FontsAreOpenedOncePerSizeAndOutline)
+TEST_F(ResourcesTest, AFontIsOpenedOncePerOutlineForEverySize)
 {
     Resources game(RepositoryRoot() + "/assets");
-    TTF_Font* regular = game.Font("Fonts/Andika-Regular.ttf", 40);
+    Resources::SharedFont* regular = game.Font("Fonts/Andika-Regular.ttf");
     ASSERT_NE(regular, nullptr);
-    EXPECT_EQ(game.Font("Fonts/Andika-Regular.ttf", 40), regular);
-    EXPECT_NE(game.Font("Fonts/Andika-Regular.ttf", 41), regular);
-    TTF_Font* outlined = game.Font("Fonts/Andika-Regular.ttf", 40, 3);
-    ASSERT_NE(outlined, regular);
-    EXPECT_EQ(TTF_GetFontOutline(outlined), 3);
+    EXPECT_EQ(game.Font("Fonts/Andika-Regular.ttf"), regular);
+    Resources::SharedFont* outlined = game.Font("Fonts/Andika-Regular.ttf", 3);
+    ASSERT_NE(outlined, nullptr);
+    EXPECT_NE(outlined->font, regular->font);
+    EXPECT_EQ(TTF_GetFontOutline(outlined->font), 3);
+    EXPECT_EQ(TTF_GetFontOutline(regular->font), 0);
 }
 
 TEST_F(ResourcesTest, AFontThatCannotOpenIsReportedOnceByName)
 {
     LogCapture capture;
-    EXPECT_EQ(resources.Font("Fonts/Missing.ttf", 40), nullptr);
-    EXPECT_EQ(resources.Font("Fonts/Missing.ttf", 40), nullptr);
+    EXPECT_EQ(resources.Font("Fonts/Missing.ttf"), nullptr);
+    EXPECT_EQ(resources.Font("Fonts/Missing.ttf"), nullptr);
     ASSERT_EQ(capture.Entries().size(), 1u);
     EXPECT_TRUE(capture.Entries()[0].message.starts_with("Resources: cannot open font " +
                                                          folder.File("Fonts/Missing.ttf")));

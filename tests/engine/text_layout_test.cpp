@@ -74,32 +74,42 @@ protected:
     Renderer renderer{target ? target->Sdl() : nullptr, resources};
 };
 
-// Text is measured at every size it tries through one font per asset, switched from size to size:
-// what it measures must be what a font opened at that size measures, whatever size it was at.
-TEST_F(TextLayoutTest, MeasuringThroughTheSharedFontGivesTheMetricsOfAFontOpenedAtThatSize)
+// Every size of a font shares one opened face, switched from size to size: what it measures and
+// draws must be what a font opened at that size gives, whatever size it was at before.
+TEST_F(TextLayoutTest, AFontSharedByEverySizeGivesWhatAFontOpenedAtThatSizeGives)
 {
     const std::u32string text = U"AVTo 3/4 \u5206\u6570";
     for (const char* font : {kLatin, kChinese}) {
         for (const int size : {117, 31, 180, 58, 31}) {
-            GlyphCache* measured = renderer.Metrics(font, size);
-            GlyphCache* opened = renderer.Glyphs(font, size);
-            ASSERT_TRUE(measured && opened) << font << " " << size;
-            EXPECT_EQ(measured->LineSkip(), opened->LineSkip()) << font << " " << size;
-            EXPECT_EQ(measured->Height(), opened->Height()) << font << " " << size;
+            // Opened as the game opens its fonts, for this size alone.
+            Resources::SharedFont own{TTF_OpenFont((RepositoryRoot() + "/" + font).c_str(), size),
+                                      size};
+            ASSERT_NE(own.font, nullptr) << font;
+            TTF_SetFontHinting(own.font, TTF_HINTING_LIGHT);
+            GlyphCache opened(own, size);
+            GlyphCache* shared = renderer.Glyphs(font, size);
+            ASSERT_NE(shared, nullptr) << font << " " << size;
+            EXPECT_EQ(shared->LineSkip(), opened.LineSkip()) << font << " " << size;
+            EXPECT_EQ(shared->Height(), opened.Height()) << font << " " << size;
             char32_t previous = 0;
             for (const char32_t c : text) {
                 // Another size in between, as a search for the size that fits does.
-                renderer.Metrics(font, size + 1)->Metrics(c);
-                EXPECT_EQ(measured->Metrics(c).advance, opened->Metrics(c).advance)
+                renderer.Glyphs(font, size + 1)->Metrics(c);
+                const GlyphCache::Glyph& glyph = shared->Rendered(c);
+                const GlyphCache::Glyph& expected = opened.Rendered(c);
+                EXPECT_EQ(glyph.advance, expected.advance)
                     << font << " " << size << " U+" << std::hex << static_cast<unsigned>(c);
-                EXPECT_EQ(measured->Metrics(c).offsetY, opened->Metrics(c).offsetY);
-                EXPECT_EQ(measured->Metrics(c).offsetX, opened->Metrics(c).offsetX);
+                EXPECT_EQ(glyph.offsetX, expected.offsetX);
+                EXPECT_EQ(glyph.offsetY, expected.offsetY);
+                EXPECT_EQ(glyph.width, expected.width) << "the same ink";
+                EXPECT_EQ(glyph.height, expected.height);
                 if (previous) {
-                    EXPECT_EQ(measured->Kerning(previous, c), opened->Kerning(previous, c))
+                    EXPECT_EQ(shared->Kerning(previous, c), opened.Kerning(previous, c))
                         << font << " " << size;
                 }
                 previous = c;
             }
+            TTF_CloseFont(own.font);
         }
     }
 }
