@@ -25,6 +25,7 @@ void OverlayBackdrop::BeginFrame(SDL_Renderer* renderer, float pixelScale, SDL_C
     mode = Mode::Draw;
     if (dimAt == 0) {
         Forget();
+        ClearOutput(renderer, clearColour);
         return;
     }
     const int wide = static_cast<int>(std::lround(static_cast<float>(kCanvasWidth) * pixelScale));
@@ -34,20 +35,29 @@ void OverlayBackdrop::BeginFrame(SDL_Renderer* renderer, float pixelScale, SDL_C
     // Little or nothing changed under the dim since the frame before.
     const bool still = heldDim > 0 && heldScale == pixelScale && heldClear == clear && FindDamage();
     const bool holds = still && valid && wide == width && high == height;
-    valid = false;
-    if (holds && damage.Empty()) {
-        mode = Mode::Copy;
-        valid = true;
+    valid = holds && damage.Empty();
+    mode = valid                                 ? Mode::Copy
+           : holds                               ? Mode::Repair
+           : still && Make(renderer, wide, high) ? Mode::Compose
+                                                 : Mode::Draw;
+    // The texture is copied plainly over the whole output once its dim is drawn: nothing under it
+    // need be cleared.
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    if (mode == Mode::Draw || outputWidth != wide || outputHeight != high) {
+        ClearOutput(renderer, clearColour);
     }
-    else if (holds && DrawInto(renderer, pixelScale)) {
-        StartRepair(renderer, clearColour);
-        mode = Mode::Repair;
-    }
-    else if (still && Make(renderer, wide, high) && DrawInto(renderer, pixelScale)) {
-        SDL_SetRenderDrawColor(renderer, clearColour.r, clearColour.g, clearColour.b,
-                               clearColour.a);
-        SDL_RenderClear(renderer);
-        mode = Mode::Compose;
+    if (mode == Mode::Repair || mode == Mode::Compose) {
+        if (!DrawInto(renderer, pixelScale)) {
+            mode = Mode::Draw;
+            ClearOutput(renderer, clearColour);
+        }
+        else if (mode == Mode::Repair) {
+            StartRepair(renderer, clearColour);
+        }
+        else {
+            ClearOutput(renderer, clearColour);
+        }
     }
     scale = pixelScale;
     std::swap(held, signedCommands);
@@ -108,6 +118,12 @@ void OverlayBackdrop::CoverWholeCommands()
             }
         }
     }
+}
+
+void OverlayBackdrop::ClearOutput(SDL_Renderer* renderer, SDL_Color clearColour)
+{
+    SDL_SetRenderDrawColor(renderer, clearColour.r, clearColour.g, clearColour.b, clearColour.a);
+    SDL_RenderClear(renderer);
 }
 
 bool OverlayBackdrop::DrawInto(SDL_Renderer* renderer, float pixelScale)

@@ -49,8 +49,9 @@ public:
     }
     void SignedDim() { dimAt = count; }
 
-    // Drawing: decides how the part under the dim is drawn; when composing or repairing, the
-    // renderer draws into the texture from now on. `pixelScale` gives the texture's size.
+    // Drawing: clears the output (unless the texture will cover it), decides how the part under
+    // the dim is drawn; when composing or repairing, the renderer draws into the texture from now
+    // on. `pixelScale` gives the texture's size.
     void BeginFrame(SDL_Renderer* renderer, float pixelScale, SDL_Color clearColour);
     // Counts a command about to be drawn: true when it is under the dim and not drawn as usual
     // (copied instead, or drawn within the damage when repairing).
@@ -102,6 +103,7 @@ private:
     // Grows the damage over every command that must be drawn whole and reaches it.
     void CoverWholeCommands();
     void StartRepair(SDL_Renderer* renderer, SDL_Color clearColour);
+    static void ClearOutput(SDL_Renderer* renderer, SDL_Color clearColour);
     // The renderer draws into the texture, in canvas units at the output's scale.
     bool DrawInto(SDL_Renderer* renderer, float pixelScale);
     // The command just counted.

@@ -134,8 +134,6 @@ void Renderer::DrawSignedFrame(Engine& engine)
     scaledCopies = 0;
     const SDL_Color clear{ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b),
                           ToByte(clearColor.a)};
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer);
     letterbox = FindLetterbox();
     barPieces.clear();
     backdrop.BeginFrame(renderer, PixelScale(), clear);
