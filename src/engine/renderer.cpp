@@ -462,11 +462,11 @@ void Renderer::Draw(TintedTexture& picture, const Affine& world, const Rect& rec
     }
     const SDL_Color modulation = choice.baked ? SDL_Color{255, 255, 255, ToByte(alpha)}
                                               : SDL_Color{colour.r, colour.g, colour.b, opacity};
-    Copy(choice.texture, world, rect, modulation, picture.Width(), picture.Height());
+    Copy(choice.texture, world, rect, modulation, picture.Width(), picture.Height(), choice.hollow);
 }
 
 void Renderer::Copy(SDL_Texture* texture, const Affine& world, const Rect& rect,
-                    SDL_Color modulation, int texelWidth, int texelHeight)
+                    SDL_Color modulation, int texelWidth, int texelHeight, const SDL_Rect& hollow)
 {
     if (signing) {
         Sign(texture);
@@ -477,7 +477,7 @@ void Renderer::Copy(SDL_Texture* texture, const Affine& world, const Rect& rect,
         return;
     }
     const auto issue = [&] {
-        IssueCopy(texture, world, rect, modulation, texelWidth, texelHeight);
+        IssueCopy(texture, world, rect, modulation, texelWidth, texelHeight, hollow);
     };
     if (painting) {
         issue();
@@ -514,7 +514,8 @@ SDL_Rect Renderer::OutwardPixels(const Rect& box) const
 }
 
 void Renderer::IssueCopy(SDL_Texture* texture, const Affine& world, const Rect& rect,
-                         SDL_Color modulation, int texelWidth, int texelHeight)
+                         SDL_Color modulation, int texelWidth, int texelHeight,
+                         const SDL_Rect& hollow)
 {
     SDL_SetTextureColorMod(texture, modulation.r, modulation.g, modulation.b);
     SDL_SetTextureAlphaMod(texture, modulation.a);
@@ -523,11 +524,11 @@ void Renderer::IssueCopy(SDL_Texture* texture, const Affine& world, const Rect& 
         CopyUnturned(texture,
                      {world.a * rect.x + world.tx, world.d * rect.y + world.ty,
                       world.a * rect.width, world.d * rect.height},
-                     texelWidth, texelHeight);
+                     texelWidth, texelHeight, hollow);
         return;
     }
     if (IsHalfTurn(world)) {
-        CopyUnturned(texture, world.Bounds(rect), texelWidth, texelHeight);
+        CopyUnturned(texture, world.Bounds(rect), texelWidth, texelHeight, hollow);
         return;
     }
     const Vector2 centre = world.Apply(rect.Center());
@@ -540,16 +541,41 @@ void Renderer::IssueCopy(SDL_Texture* texture, const Affine& world, const Rect& 
                       mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
-void Renderer::CopyUnturned(SDL_Texture* texture, const Rect& box, int texelWidth, int texelHeight)
+void Renderer::CopyUnturned(SDL_Texture* texture, const Rect& box, int texelWidth, int texelHeight,
+                            const SDL_Rect& hollow)
 {
     const float scale = PixelScale();
     const int width = LengthPixels(box.width, texelWidth, scale);
     const int height = LengthPixels(box.height, texelHeight, scale);
-    scaledCopies += width != texelWidth || height != texelHeight ? 1 : 0;
-    const SDL_FRect target{CanvasOf(StartPixel(box.x, scale), scale),
-                           CanvasOf(StartPixel(box.y, scale), scale), CanvasOf(width, scale),
-                           CanvasOf(height, scale)};
+    const bool scaled = width != texelWidth || height != texelHeight;
+    scaledCopies += scaled ? 1 : 0;
+    const SDL_Point start{StartPixel(box.x, scale), StartPixel(box.y, scale)};
+    if (!scaled && hollow.w > 0 && hollow.h > 0) {
+        CopyAroundHollow(texture, start, texelWidth, texelHeight, hollow);
+        return;
+    }
+    const SDL_FRect target{CanvasOf(start.x, scale), CanvasOf(start.y, scale),
+                           CanvasOf(width, scale), CanvasOf(height, scale)};
     SDL_RenderCopyF(renderer, texture, nullptr, &target);
+}
+
+void Renderer::CopyAroundHollow(SDL_Texture* texture, SDL_Point start, int texelWidth,
+                                int texelHeight, const SDL_Rect& hollow)
+{
+    const float scale = PixelScale();
+    const int right = hollow.x + hollow.w, bottom = hollow.y + hollow.h;
+    const SDL_Rect around[] = {{0, 0, texelWidth, hollow.y},
+                               {0, bottom, texelWidth, texelHeight - bottom},
+                               {0, hollow.y, hollow.x, hollow.h},
+                               {right, hollow.y, texelWidth - right, hollow.h}};
+    for (const SDL_Rect& piece : around) {
+        if (piece.w > 0 && piece.h > 0) {
+            const SDL_FRect target{CanvasOf(start.x + piece.x, scale),
+                                   CanvasOf(start.y + piece.y, scale), CanvasOf(piece.w, scale),
+                                   CanvasOf(piece.h, scale)};
+            SDL_RenderCopyF(renderer, texture, &piece, &target);
+        }
+    }
 }
 
 void Renderer::FillRect(const Affine& world, const Rect& rect, Color tint, float alpha)

@@ -190,10 +190,11 @@ private:
     void ClipTo(const Rect* clip);
     // One copy with the modulation set explicitly: a textured geometry call elsewhere can leave
     // stale modulation on a texture.
+    // `hollow`: texels left out of a copy at the texture's size (TintedTexture).
     void Copy(SDL_Texture* texture, const Affine& world, const Rect& rect, SDL_Color modulation,
-              int texelWidth, int texelHeight);
+              int texelWidth, int texelHeight, const SDL_Rect& hollow = {0, 0, 0, 0});
     void IssueCopy(SDL_Texture* texture, const Affine& world, const Rect& rect,
-                   SDL_Color modulation, int texelWidth, int texelHeight);
+                   SDL_Color modulation, int texelWidth, int texelHeight, const SDL_Rect& hollow);
     // Commands are numbered alike when signed and when drawn, except those painted into a layer.
     // Each is signed with the box of output pixels it may touch (within its clip), and whether it
     // must be drawn whole when drawn again within damage (OverlayBackdrop).
@@ -213,7 +214,12 @@ private:
     // A command that draws nothing this time still keeps its number.
     void SkipCommand();
     // A copy over an upright box of the canvas, placed on whole output pixels.
-    void CopyUnturned(SDL_Texture* texture, const Rect& box, int texelWidth, int texelHeight);
+    void CopyUnturned(SDL_Texture* texture, const Rect& box, int texelWidth, int texelHeight,
+                      const SDL_Rect& hollow);
+    // A copy at the texture's size from `start` (in output pixels), in the pieces around its
+    // hollow.
+    void CopyAroundHollow(SDL_Texture* texture, SDL_Point start, int texelWidth, int texelHeight,
+                          const SDL_Rect& hollow);
 
     SDL_Renderer* renderer;
     Resources& resources;

@@ -11,6 +11,7 @@
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/styled_text_label.h"
+#include "engine/tinted_texture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -991,6 +992,42 @@ TEST_F(DamageUnderADimTest, ARepairedBackdropShowsWhatDrawingEverythingShows)
         EXPECT_GE(reused, static_cast<int>(std::size(changes)) - 1);
         EXPECT_GE(repaired, 5) << "most changes are small";
     }
+}
+
+} // namespace
+
+namespace {
+
+class HollowTest : public SdlLibrariesTest {
+protected:
+    std::string error;
+    std::unique_ptr<OffscreenTarget> target = OffscreenTarget::Create(error);
+    Resources resources{RepositoryRoot()};
+    Renderer renderer{target ? target->Sdl() : nullptr, resources};
+};
+
+// A picture's largest transparent rectangle is left out of its copies at its own size, upright
+// and half turned, in every colour; smaller ones are not worth it.
+TEST_F(HollowTest, APictureKnowsItsLargestTransparentRectangleEachWayUp)
+{
+    ASSERT_TRUE(target) << error;
+    const auto picture = [](SDL_Rect hole) {
+        SurfaceHandle surface(
+            SDL_CreateRGBSurfaceWithFormat(0, 300, 200, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_FillRect(surface.get(), nullptr, 0x80FF0000);
+        SDL_FillRect(surface.get(), &hole, 0x00FFFFFF);
+        return TintedTexture(std::move(surface));
+    };
+    TintedTexture framed = picture({20, 30, 200, 120});
+    const SDL_Rect upright{20, 30, 200, 120}, turned{80, 50, 200, 120};
+    for (const SDL_Color colour : {SDL_Color{255, 255, 255, 255}, SDL_Color{0, 0, 255, 128}}) {
+        const SDL_Rect hollow = framed.For(renderer, colour).hollow;
+        const SDL_Rect turnedHollow = framed.For(renderer, colour, true).hollow;
+        EXPECT_TRUE(SDL_RectEquals(&hollow, &upright));
+        EXPECT_TRUE(SDL_RectEquals(&turnedHollow, &turned));
+    }
+    TintedTexture pinhole = picture({100, 50, 100, 100});
+    EXPECT_EQ(pinhole.For(renderer, {255, 255, 255, 255}).hollow.w, 0);
 }
 
 } // namespace
