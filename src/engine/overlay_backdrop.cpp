@@ -2,35 +2,151 @@
 
 #include "engine/canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
+
+namespace {
+
+Uint32 Packed(SDL_Color colour)
+{
+    return Uint32{colour.a} << 24 | Uint32{colour.r} << 16 | Uint32{colour.g} << 8 | colour.b;
+}
+
+} // namespace
 
 void OverlayBackdrop::BeginFrame(SDL_Renderer* renderer, float pixelScale, SDL_Color clearColour)
 {
     count = 0;
     reused = false;
+    repaired = false;
     mode = Mode::Draw;
     if (dimAt == 0) {
         Forget();
+        ClearOutput(renderer, clearColour);
         return;
     }
     const int wide = static_cast<int>(std::lround(static_cast<float>(kCanvasWidth) * pixelScale));
     const int high = static_cast<int>(std::lround(static_cast<float>(kCanvasHeight) * pixelScale));
+    const Uint32 clear = Packed(clearColour);
+    damage.Reset(wide, high, pixelScale);
+    // Little or nothing changed under the dim since the frame before.
+    const bool still = heldDim > 0 && heldScale == pixelScale && heldClear == clear && FindDamage();
+    const bool holds = still && valid && wide == width && high == height;
+    valid = holds && damage.Empty();
+    mode = valid                                 ? Mode::Copy
+           : holds                               ? Mode::Repair
+           : still && Make(renderer, wide, high) ? Mode::Compose
+                                                 : Mode::Draw;
+    // The texture is copied plainly over the whole output once its dim is drawn: nothing under it
+    // need be cleared.
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    if (mode == Mode::Draw || outputWidth != wide || outputHeight != high) {
+        ClearOutput(renderer, clearColour);
+    }
+    if (mode == Mode::Repair || mode == Mode::Compose) {
+        if (!DrawInto(renderer, pixelScale)) {
+            mode = Mode::Draw;
+            ClearOutput(renderer, clearColour);
+        }
+        else if (mode == Mode::Repair) {
+            StartRepair(renderer, clearColour);
+        }
+        else {
+            ClearOutput(renderer, clearColour);
+        }
+    }
     scale = pixelScale;
-    if (valid && composed == under && wide == width && high == height) {
-        mode = Mode::Copy;
+    std::swap(held, signedCommands);
+    heldDim = dimAt;
+    heldScale = pixelScale;
+    heldClear = clear;
+}
+
+bool OverlayBackdrop::FindDamage()
+{
+    const auto alike = [](const Command& a, const Command& b) {
+        return a.signature == b.signature && SDL_RectEquals(&a.box, &b.box);
+    };
+    const int before = std::min(heldDim, static_cast<int>(held.size()));
+    const int now = std::min(dimAt, static_cast<int>(signedCommands.size()));
+    if (before == now) {
+        for (int i = 0; i < now; ++i) {
+            if (!alike(held[i], signedCommands[i])) {
+                damage.Add(held[i].box);
+                damage.Add(signedCommands[i].box);
+            }
+        }
     }
-    else if (under == previous && Make(renderer, wide, high) &&
-             SDL_SetRenderTarget(renderer, texture.get()) == 0) {
-        // A target starts unscaled; the frame is drawn in canvas units at the output's scale.
-        SDL_RenderSetScale(renderer, pixelScale, pixelScale);
-        SDL_SetRenderDrawColor(renderer, clearColour.r, clearColour.g, clearColour.b,
-                               clearColour.a);
-        SDL_RenderClear(renderer);
-        mode = Mode::Compose;
+    else {
+        // Commands came or went: those alike from the start and from the end are kept.
+        const int shorter = std::min(before, now);
+        int first = 0;
+        while (first < shorter && alike(held[first], signedCommands[first])) {
+            ++first;
+        }
+        int last = 0;
+        while (last < shorter - first &&
+               alike(held[before - 1 - last], signedCommands[now - 1 - last])) {
+            ++last;
+        }
+        for (int i = first; i < before - last; ++i) {
+            damage.Add(held[i].box);
+        }
+        for (int i = first; i < now - last; ++i) {
+            damage.Add(signedCommands[i].box);
+        }
     }
-    previous = under;
+    CoverWholeCommands();
+    return damage.Area() * kRepairShare <= damage.PictureArea();
+}
+
+void OverlayBackdrop::CoverWholeCommands()
+{
+    // Each command grown over stays covered (pieces only grow), so this ends.
+    bool grown = !damage.Empty();
+    while (grown) {
+        grown = false;
+        for (int i = 0; i < std::min(dimAt, static_cast<int>(signedCommands.size())); ++i) {
+            const Command& command = signedCommands[i];
+            if (command.whole && damage.Reaches(command.box) && !damage.Contains(command.box)) {
+                damage.Add(command.box);
+                grown = true;
+            }
+        }
+    }
+}
+
+void OverlayBackdrop::ClearOutput(SDL_Renderer* renderer, SDL_Color clearColour)
+{
+    SDL_SetRenderDrawColor(renderer, clearColour.r, clearColour.g, clearColour.b, clearColour.a);
+    SDL_RenderClear(renderer);
+}
+
+bool OverlayBackdrop::DrawInto(SDL_Renderer* renderer, float pixelScale)
+{
+    if (SDL_SetRenderTarget(renderer, texture.get()) != 0) {
+        return false;
+    }
+    // A target starts unscaled; the frame is drawn in canvas units at the output's scale.
+    SDL_RenderSetScale(renderer, pixelScale, pixelScale);
+    return true;
+}
+
+void OverlayBackdrop::StartRepair(SDL_Renderer* renderer, SDL_Color clearColour)
+{
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, clearColour.r, clearColour.g, clearColour.b, clearColour.a);
+    // Beyond the canvas on every side: the clip alone decides what is cleared.
+    const SDL_FRect everything{-2, -2, kCanvasWidth + 4, kCanvasHeight + 4};
+    for (const DamageRegion::Piece& piece : damage.Pieces()) {
+        SDL_RenderSetClipRect(renderer, &piece.canvas);
+        SDL_RenderFillRectF(renderer, &everything);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 bool OverlayBackdrop::Make(SDL_Renderer* renderer, int wide, int high)
@@ -38,7 +154,6 @@ bool OverlayBackdrop::Make(SDL_Renderer* renderer, int wide, int high)
     if (texture && wide == width && high == height) {
         return true;
     }
-    valid = false;
     texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                     wide, high));
     width = wide;
@@ -53,7 +168,35 @@ bool OverlayBackdrop::Make(SDL_Renderer* renderer, int wide, int high)
 bool OverlayBackdrop::Hidden()
 {
     ++count;
-    return mode == Mode::Copy && count <= dimAt;
+    return (mode == Mode::Copy || mode == Mode::Repair) && count <= dimAt;
+}
+
+const SDL_Rect* OverlayBackdrop::CountedBox() const
+{
+    return count >= 1 && count <= static_cast<int>(held.size()) ? &held[count - 1].box : nullptr;
+}
+
+bool OverlayBackdrop::NextHidden() const
+{
+    if (count >= dimAt) {
+        return false;
+    }
+    if (mode == Mode::Repair) {
+        return count >= static_cast<int>(held.size()) || !damage.Reaches(held[count].box);
+    }
+    return mode == Mode::Copy;
+}
+
+bool OverlayBackdrop::RepairsWhole() const
+{
+    const SDL_Rect* box = CountedBox();
+    return box && damage.Contains(*box);
+}
+
+bool OverlayBackdrop::RepairReaches(const DamageRegion::Piece& piece) const
+{
+    const SDL_Rect* box = CountedBox();
+    return box && SDL_HasIntersection(box, &piece.pixels);
 }
 
 void OverlayBackdrop::AfterCommand(SDL_Renderer* renderer)
@@ -62,9 +205,9 @@ void OverlayBackdrop::AfterCommand(SDL_Renderer* renderer)
         return;
     }
     reused = mode == Mode::Copy;
-    if (mode == Mode::Compose) {
+    repaired = mode == Mode::Repair;
+    if (mode == Mode::Compose || mode == Mode::Repair) {
         SDL_SetRenderTarget(renderer, nullptr);
-        composed = under;
         valid = true;
     }
     mode = Mode::Draw;
@@ -78,7 +221,7 @@ void OverlayBackdrop::AfterCommand(SDL_Renderer* renderer)
 
 void OverlayBackdrop::EndFrame(SDL_Renderer* renderer)
 {
-    if (mode == Mode::Compose) {
+    if (mode == Mode::Compose || mode == Mode::Repair) {
         SDL_SetRenderTarget(renderer, nullptr);
         valid = false;
     }
@@ -89,7 +232,8 @@ void OverlayBackdrop::Forget()
 {
     texture.reset();
     valid = false;
-    previous = 0;
+    held.clear();
+    heldDim = 0;
     mode = Mode::Draw;
 }
 

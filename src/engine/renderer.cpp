@@ -130,8 +130,6 @@ void Renderer::DrawSignedFrame(Engine& engine)
     scaledCopies = 0;
     const SDL_Color clear{ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b),
                           ToByte(clearColor.a)};
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer);
     letterbox = FindLetterbox();
     barPieces.clear();
     backdrop.BeginFrame(renderer, PixelScale(), clear);
@@ -221,8 +219,8 @@ std::uint64_t Renderer::FrameSignature(Engine& engine)
 {
     // The textures signed must be the ones drawn.
     DropRastersOnNewScale();
-    // FNV-1a: cheap, and a collision would only hold back one redraw until the next change.
-    signature = 14695981039346656037ull;
+    signature = kSignatureBasis;
+    commandSignature = kSignatureBasis;
     signing = true;
     backdrop.BeginSigning();
     Sign(clearColor);
@@ -232,6 +230,8 @@ std::uint64_t Renderer::FrameSignature(Engine& engine)
     DrawGraphics(engine);
     modulatedCopies = modulated;
     signing = false;
+    // What was signed after the last command (a clip) counts too.
+    FoldCommandSignature();
     return signature;
 }
 
@@ -267,6 +267,15 @@ void Renderer::DrawGraphics(const WalkNode& node, const Affine& world, float alp
     }
 }
 
+Rect Renderer::LayerBox(const WalkNode& node)
+{
+    // A margin for what reaches past the group's own box (outlines, highlights, shadows).
+    constexpr float kMargin = 24;
+    const Rect bounds = node.world.Bounds(node.rect);
+    return {bounds.x - kMargin, bounds.y - kMargin, bounds.width + 2 * kMargin,
+            bounds.height + 2 * kMargin};
+}
+
 Renderer::Layer& Renderer::LayerOf(FadeGroup& group)
 {
     Layer* free = nullptr;
@@ -298,18 +307,14 @@ void Renderer::DrawFlattened(const WalkNode& node, FadeGroup& group)
         sign(node);
         SceneWalker::WalkChildren(node, sign);
         painting = false;
-        backdrop.Signed();
+        CountSigned(OutwardPixels(LayerBox(node)), false);
         return;
     }
     if (backdrop.NextHidden()) {
         SkipCommand();
         return;
     }
-    // A margin for what reaches past the group's own box (outlines, highlights, shadows).
-    constexpr float kMargin = 24;
-    const Rect bounds = node.world.Bounds(node.rect);
-    const Rect box{bounds.x - kMargin, bounds.y - kMargin, bounds.width + 2 * kMargin,
-                   bounds.height + 2 * kMargin};
+    const Rect box = LayerBox(node);
     const float scale = PixelScale();
     const int width = static_cast<int>(std::ceil(box.width * scale));
     const int height = static_cast<int>(std::ceil(box.height * scale));
@@ -331,7 +336,8 @@ void Renderer::DrawFlattened(const WalkNode& node, FadeGroup& group)
     const Rect target{box.x, box.y, static_cast<float>(width) / scale,
                       static_cast<float>(height) / scale};
     ClipTo(node.clip);
-    Copy(layer.texture.get(), Affine{}, target, {255, 255, 255, ToByte(node.alpha)}, width, height);
+    Copy(layer.texture.get(), Affine{}, target, {255, 255, 255, ToByte(node.alpha)}, width, height,
+         CopySource{});
 }
 
 void Renderer::PaintLayer(Layer& layer, const WalkNode& node, const Rect& box, int width,
@@ -444,9 +450,18 @@ void Renderer::ClipTo(const Rect* clip)
     if (signing) {
         Sign(clip ? *clip : Rect{-1, -1, -1, -1});
         signedClip = clip != nullptr;
+        if (clip) {
+            // Where SDL clips on the output.
+            const SDL_Rect box = CanvasClip(*clip);
+            const double scale = PixelScale();
+            const auto pixels = [scale](int units) {
+                return static_cast<int>(std::floor(static_cast<double>(units) * scale));
+            };
+            signedClipPixels = {pixels(box.x), pixels(box.y), pixels(box.w), pixels(box.h)};
+        }
         return;
     }
-    if (!painting && backdrop.NextHidden()) {
+    if (!painting && backdrop.NextCopied()) {
         return;
     }
     if (!clip) {
@@ -456,16 +471,21 @@ void Renderer::ClipTo(const Rect* clip)
         }
         return;
     }
-    const int left = static_cast<int>(std::floor(clip->x));
-    const int top = static_cast<int>(std::floor(clip->y));
-    const SDL_Rect box{left, top, static_cast<int>(std::ceil(clip->x + clip->width)) - left,
-                       static_cast<int>(std::ceil(clip->y + clip->height)) - top};
+    const SDL_Rect box = CanvasClip(*clip);
     if (clipping && SDL_RectEquals(&box, &clipBox)) {
         return;
     }
     SDL_RenderSetClipRect(renderer, &box);
     clipping = true;
     clipBox = box;
+}
+
+SDL_Rect Renderer::CanvasClip(const Rect& clip)
+{
+    const int left = static_cast<int>(std::floor(clip.x));
+    const int top = static_cast<int>(std::floor(clip.y));
+    return {left, top, static_cast<int>(std::ceil(clip.x + clip.width)) - left,
+            static_cast<int>(std::ceil(clip.y + clip.height)) - top};
 }
 
 void Renderer::Draw(TintedTexture& picture, const Affine& world, const Rect& rect, Color tint,
@@ -489,34 +509,61 @@ void Renderer::DrawPart(TintedTexture& picture, const SDL_Rect* part, const Affi
     const SDL_Color modulation = choice.baked ? SDL_Color{255, 255, 255, ToByte(alpha)}
                                               : SDL_Color{colour.r, colour.g, colour.b, opacity};
     Copy(choice.texture, world, rect, modulation, part ? part->w : picture.Width(),
-         part ? part->h : picture.Height(), part);
+         part ? part->h : picture.Height(), {part, part ? SDL_Rect{0, 0, 0, 0} : choice.hollow});
 }
 
 void Renderer::Copy(SDL_Texture* texture, const Affine& world, const Rect& rect,
-                    SDL_Color modulation, int texelWidth, int texelHeight, const SDL_Rect* part)
+                    SDL_Color modulation, int texelWidth, int texelHeight, const CopySource& source)
 {
     if (signing) {
         Sign(texture);
         Sign(world);
         Sign(rect);
         Sign(modulation);
-        Sign(part ? *part : SDL_Rect{-1, -1, -1, -1});
-        CountSigned();
+        Sign(source.part ? *source.part : SDL_Rect{-1, -1, -1, -1});
+        SignCopyBox(world, rect, texelWidth, texelHeight);
         return;
     }
+    const auto issue = [&] {
+        IssueCopy(texture, world, rect, modulation, texelWidth, texelHeight, source);
+    };
     if (painting) {
-        IssueCopy(texture, world, rect, modulation, texelWidth, texelHeight, part);
+        issue();
         return;
     }
-    if (!backdrop.Hidden()) {
-        IssueCopy(texture, world, rect, modulation, texelWidth, texelHeight, part);
+    DrawCommand(issue);
+}
+
+void Renderer::SignCopyBox(const Affine& world, const Rect& rect, int texelWidth, int texelHeight)
+{
+    const bool upright = !world.HasRotation() && world.a > 0 && world.d > 0;
+    if (!upright && !IsHalfTurn(world)) {
+        CountSigned(OutwardPixels(world.Bounds(rect)), true);
+        return;
     }
-    backdrop.AfterCommand(renderer);
+    // Where CopyUnturned puts it, give or take a pixel.
+    const Rect box = world.Bounds(rect);
+    const float scale = PixelScale();
+    const int width = LengthPixels(box.width, texelWidth, scale);
+    const int height = LengthPixels(box.height, texelHeight, scale);
+    const SDL_Rect pixels{StartPixel(box.x, scale) - 1, StartPixel(box.y, scale) - 1, width + 2,
+                          height + 2};
+    CountSigned(pixels, width != texelWidth || height != texelHeight);
+}
+
+SDL_Rect Renderer::OutwardPixels(const Rect& box) const
+{
+    // Two pixels more on every side than the box covers: SDL rounds edges its own way.
+    const float scale = PixelScale();
+    const int left = static_cast<int>(std::floor(box.x * scale)) - 2;
+    const int top = static_cast<int>(std::floor(box.y * scale)) - 2;
+    return {left, top, static_cast<int>(std::ceil((box.x + box.width) * scale)) + 2 - left,
+            static_cast<int>(std::ceil((box.y + box.height) * scale)) + 2 - top};
 }
 
 void Renderer::IssueCopy(SDL_Texture* texture, const Affine& world, const Rect& rect,
                          SDL_Color modulation, int texelWidth, int texelHeight,
-                         const SDL_Rect* part)
+                         const CopySource& source)
 {
     SDL_SetTextureColorMod(texture, modulation.r, modulation.g, modulation.b);
     SDL_SetTextureAlphaMod(texture, modulation.a);
@@ -525,11 +572,11 @@ void Renderer::IssueCopy(SDL_Texture* texture, const Affine& world, const Rect& 
         CopyUnturned(texture,
                      {world.a * rect.x + world.tx, world.d * rect.y + world.ty,
                       world.a * rect.width, world.d * rect.height},
-                     texelWidth, texelHeight, part);
+                     texelWidth, texelHeight, source);
         return;
     }
     if (IsHalfTurn(world)) {
-        CopyUnturned(texture, world.Bounds(rect), texelWidth, texelHeight);
+        CopyUnturned(texture, world.Bounds(rect), texelWidth, texelHeight, source);
         return;
     }
     const Vector2 centre = world.Apply(rect.Center());
@@ -543,16 +590,40 @@ void Renderer::IssueCopy(SDL_Texture* texture, const Affine& world, const Rect& 
 }
 
 void Renderer::CopyUnturned(SDL_Texture* texture, const Rect& box, int texelWidth, int texelHeight,
-                            const SDL_Rect* part)
+                            const CopySource& source)
 {
     const float scale = PixelScale();
     const int width = LengthPixels(box.width, texelWidth, scale);
     const int height = LengthPixels(box.height, texelHeight, scale);
-    scaledCopies += width != texelWidth || height != texelHeight ? 1 : 0;
-    const SDL_FRect target{CanvasOf(StartPixel(box.x, scale), scale),
-                           CanvasOf(StartPixel(box.y, scale), scale), CanvasOf(width, scale),
-                           CanvasOf(height, scale)};
-    SDL_RenderCopyF(renderer, texture, part, &target);
+    const bool scaled = width != texelWidth || height != texelHeight;
+    scaledCopies += scaled ? 1 : 0;
+    const SDL_Point start{StartPixel(box.x, scale), StartPixel(box.y, scale)};
+    if (!scaled && !source.part && source.hollow.w > 0 && source.hollow.h > 0) {
+        CopyAroundHollow(texture, start, texelWidth, texelHeight, source.hollow);
+        return;
+    }
+    const SDL_FRect target{CanvasOf(start.x, scale), CanvasOf(start.y, scale),
+                           CanvasOf(width, scale), CanvasOf(height, scale)};
+    SDL_RenderCopyF(renderer, texture, source.part, &target);
+}
+
+void Renderer::CopyAroundHollow(SDL_Texture* texture, SDL_Point start, int texelWidth,
+                                int texelHeight, const SDL_Rect& hollow)
+{
+    const float scale = PixelScale();
+    const int right = hollow.x + hollow.w, bottom = hollow.y + hollow.h;
+    const SDL_Rect around[] = {{0, 0, texelWidth, hollow.y},
+                               {0, bottom, texelWidth, texelHeight - bottom},
+                               {0, hollow.y, hollow.x, hollow.h},
+                               {right, hollow.y, texelWidth - right, hollow.h}};
+    for (const SDL_Rect& piece : around) {
+        if (piece.w > 0 && piece.h > 0) {
+            const SDL_FRect target{CanvasOf(start.x + piece.x, scale),
+                                   CanvasOf(start.y + piece.y, scale), CanvasOf(piece.w, scale),
+                                   CanvasOf(piece.h, scale)};
+            SDL_RenderCopyF(renderer, texture, &piece, &target);
+        }
+    }
 }
 
 void Renderer::FillRect(const Affine& world, const Rect& rect, Color tint, float alpha)
@@ -581,26 +652,27 @@ void Renderer::FillBox(const Rect& box, Color tint, Uint8 opacity, bool intoBars
         Sign(box);
         Sign(tint);
         Sign(opacity);
-        CountSigned();
+        CountSigned(OutwardPixels(box), false);
         if (!painting && !signedClip && opacity < 255 && CoversCanvas(box)) {
-            backdrop.SignedDim(signature);
+            backdrop.SignedDim();
         }
         return;
     }
-    const bool hidden = !painting && backdrop.Hidden();
-    if (!hidden) {
+    const auto fill = [&] {
         SDL_SetRenderDrawBlendMode(renderer,
                                    opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), opacity);
         const SDL_FRect target{box.x, box.y, box.width, box.height};
         SDL_RenderFillRectF(renderer, &target);
+    };
+    if (painting) {
+        fill();
+        return;
     }
-    if (intoBars && letterbox && !clipping && !painting) {
+    if (intoBars && letterbox && !clipping) {
         ExtendIntoBars(box, {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), opacity});
     }
-    if (!painting) {
-        backdrop.AfterCommand(renderer);
-    }
+    DrawCommand(fill);
 }
 
 bool Renderer::DrawSliced(SlicedPicture& sliced, const Affine& world, const Rect& rect, Color tint,
@@ -727,27 +799,81 @@ void Renderer::DrawGeometry(TintedTexture& picture, std::span<const SDL_Vertex> 
         for (const int index : indices) {
             Sign(index);
         }
-        CountSigned();
+        CountSigned(OutwardPixels(VertexBounds(vertices)), true);
         return;
     }
-    if (!painting && backdrop.Hidden()) {
-        backdrop.AfterCommand(renderer);
+    const auto issue = [&] {
+        // A copy elsewhere may have left modulation on the texture; the vertex colours must act
+        // alone.
+        SDL_SetTextureColorMod(choice.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(choice.texture, 255);
+        SDL_RenderGeometry(renderer, choice.texture, vertices.data(),
+                           static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    };
+    if (painting) {
+        issue();
         return;
     }
-    // A copy elsewhere may have left modulation on the texture; the vertex colours must act alone.
-    SDL_SetTextureColorMod(choice.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(choice.texture, 255);
-    SDL_RenderGeometry(renderer, choice.texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
-    if (!painting) {
-        backdrop.AfterCommand(renderer);
+    DrawCommand(issue);
+}
+
+void Renderer::CountSigned(const SDL_Rect& box, bool whole)
+{
+    if (painting) {
+        return;
+    }
+    SDL_Rect reach = box;
+    if (signedClip && !SDL_IntersectRect(&box, &signedClipPixels, &reach)) {
+        reach = {0, 0, 0, 0};
+    }
+    // On an output of another scale a clip in canvas units cannot be met exactly within a damaged
+    // rectangle: such a command is drawn whole.
+    const bool clippedAtScale = signedClip && PixelScale() != 1;
+    backdrop.Signed(reach, commandSignature, whole || clippedAtScale);
+    FoldCommandSignature();
+}
+
+void Renderer::FoldCommandSignature()
+{
+    const std::uint64_t command = commandSignature;
+    commandSignature = kSignatureBasis;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&command);
+    for (std::size_t i = 0; i < sizeof command; ++i) {
+        signature = (signature ^ bytes[i]) * kSignaturePrime;
     }
 }
 
-void Renderer::CountSigned()
+template <class Issue> void Renderer::DrawCommand(const Issue& issue)
 {
-    if (!painting) {
-        backdrop.Signed();
+    if (!backdrop.Hidden()) {
+        issue();
+    }
+    else if (backdrop.Repairing()) {
+        Repair(issue);
+    }
+    backdrop.AfterCommand(renderer);
+}
+
+template <class Issue> void Renderer::Repair(const Issue& issue)
+{
+    if (backdrop.RepairsWhole()) {
+        issue();
+        return;
+    }
+    bool clipped = false;
+    for (const DamageRegion::Piece& piece : backdrop.RepairPieces()) {
+        SDL_Rect clip = piece.canvas;
+        if (!backdrop.RepairReaches(piece) ||
+            (clipping && !SDL_IntersectRect(&piece.canvas, &clipBox, &clip))) {
+            continue;
+        }
+        SDL_RenderSetClipRect(renderer, &clip);
+        clipped = true;
+        issue();
+    }
+    if (clipped) {
+        SDL_RenderSetClipRect(renderer, clipping ? &clipBox : nullptr);
     }
 }
 
@@ -755,6 +881,22 @@ void Renderer::SkipCommand()
 {
     backdrop.Hidden();
     backdrop.AfterCommand(renderer);
+}
+
+Rect Renderer::VertexBounds(std::span<const SDL_Vertex> vertices)
+{
+    if (vertices.empty()) {
+        return {0, 0, 0, 0};
+    }
+    float left = vertices[0].position.x, right = left;
+    float top = vertices[0].position.y, bottom = top;
+    for (const SDL_Vertex& vertex : vertices) {
+        left = std::min(left, vertex.position.x);
+        right = std::max(right, vertex.position.x);
+        top = std::min(top, vertex.position.y);
+        bottom = std::max(bottom, vertex.position.y);
+    }
+    return {left, top, right - left, bottom - top};
 }
 
 bool Renderer::OffCanvas(const Affine& world, const Rect& rect) const
@@ -971,7 +1113,8 @@ void Renderer::DrawOverlay(SDL_Texture* texture, const Affine& world, const Rect
 {
     const Uint8 opacity = ToByte(alpha);
     if (opacity > 0 && !OffCanvas(world, rect)) {
-        Copy(texture, world, rect, SDL_Color{255, 255, 255, opacity}, texelWidth, texelHeight);
+        Copy(texture, world, rect, SDL_Color{255, 255, 255, opacity}, texelWidth, texelHeight,
+             CopySource{});
     }
 }
 

@@ -65,8 +65,10 @@ public:
     // DrawFrame for a caller that has just taken the frame's signature with nothing changed since
     // (a window, which signs every frame to decide whether to draw it): the frame is signed once.
     void DrawSignedFrame(Engine& engine);
-    // Whether the last frame copied what is under its dim instead of drawing it.
+    // Whether the last frame copied what is under its dim instead of drawing it, and whether it
+    // drew it again only where it changed.
     bool ReusedBackdrop() const { return backdrop.Reused(); }
+    bool RepairedBackdrop() const { return backdrop.Repaired(); }
     // A digest of everything DrawFrame would draw (each copy and fill with its texture, place,
     // colour and clip), found without drawing: equal digests draw the same picture, so a window
     // need not redraw a frame whose digest it has shown.
@@ -214,14 +216,19 @@ private:
     // Notes the parts of a solid rectangle's box that go on into the bars.
     void ExtendIntoBars(const Rect& box, SDL_Color colour);
     void DrawBars();
-    // While a signature is taken, folds the bytes of `value` into it instead of drawing.
+    // While a signature is taken, folds the bytes of `value` into the signature of the command
+    // being signed instead of drawing; each command's goes into the frame's once it is counted.
     template <class T> void Sign(const T& value)
     {
         const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
         for (std::size_t i = 0; i < sizeof(T); ++i) {
-            signature = (signature ^ bytes[i]) * 1099511628211ull;
+            commandSignature = (commandSignature ^ bytes[i]) * kSignaturePrime;
         }
     }
+    void FoldCommandSignature();
+    // FNV-1a: cheap, and a collision would only hold back one redraw until the next change.
+    static constexpr std::uint64_t kSignatureBasis = 14695981039346656037ull;
+    static constexpr std::uint64_t kSignaturePrime = 1099511628211ull;
     // A new texture, blended and smoothly scaled, counted; an error line when it failed.
     TextureHandle Counted(TextureHandle texture);
     // A window resized to a new scale makes every picture and glyph at the old one useless.
@@ -230,11 +237,16 @@ private:
     void ClipTo(const Rect* clip);
     // One copy with the modulation set explicitly: a textured geometry call elsewhere can leave
     // stale modulation on a texture.
-    // `part`, when given, is the rectangle of the texture copied (texelWidth x texelHeight).
+    // What of a texture a copy takes: all of it but `hollow` (texels of alpha 0 it leaves out at
+    // the texture's size, TintedTexture), or only `part` (texelWidth x texelHeight of it).
+    struct CopySource {
+        const SDL_Rect* part = nullptr;
+        SDL_Rect hollow{0, 0, 0, 0};
+    };
     void Copy(SDL_Texture* texture, const Affine& world, const Rect& rect, SDL_Color modulation,
-              int texelWidth, int texelHeight, const SDL_Rect* part = nullptr);
+              int texelWidth, int texelHeight, const CopySource& source);
     void IssueCopy(SDL_Texture* texture, const Affine& world, const Rect& rect,
-                   SDL_Color modulation, int texelWidth, int texelHeight, const SDL_Rect* part);
+                   SDL_Color modulation, int texelWidth, int texelHeight, const CopySource& source);
     // Draw of a part of the picture (all of it for none), upright.
     void DrawPart(TintedTexture& picture, const SDL_Rect* part, const Affine& world,
                   const Rect& rect, Color tint, float alpha);
@@ -243,12 +255,30 @@ private:
     // Copies of `tile` over `at`, in output pixels.
     void DrawTiled(TintedTexture& tile, const SDL_Rect& at, Color tint, float alpha);
     // Commands are numbered alike when signed and when drawn, except those painted into a layer.
-    void CountSigned();
+    // Each is signed with the box of output pixels it may touch (within its clip), and whether it
+    // must be drawn whole when drawn again within damage (OverlayBackdrop).
+    void CountSigned(const SDL_Rect& box, bool whole);
+    void SignCopyBox(const Affine& world, const Rect& rect, int texelWidth, int texelHeight);
+    // The output pixels of a canvas box, with a margin for SDL's rounding.
+    SDL_Rect OutwardPixels(const Rect& box) const;
+    static Rect VertexBounds(std::span<const SDL_Vertex> vertices);
+    // Where a flattened group's layer is copied.
+    static Rect LayerBox(const WalkNode& node);
+    // The whole canvas units SDL is given for a clip.
+    static SDL_Rect CanvasClip(const Rect& clip);
+    // Draws one command of the frame (not of a layer being painted): left out under a backdrop
+    // copied, drawn within the damage it reaches under a backdrop repaired.
+    template <class Issue> void DrawCommand(const Issue& issue);
+    template <class Issue> void Repair(const Issue& issue);
     // A command that draws nothing this time still keeps its number.
     void SkipCommand();
     // A copy over an upright box of the canvas, placed on whole output pixels.
     void CopyUnturned(SDL_Texture* texture, const Rect& box, int texelWidth, int texelHeight,
-                      const SDL_Rect* part = nullptr);
+                      const CopySource& source);
+    // A copy at the texture's size from `start` (in output pixels), in the pieces around its
+    // hollow.
+    void CopyAroundHollow(SDL_Texture* texture, SDL_Point start, int texelWidth, int texelHeight,
+                          const SDL_Rect& hollow);
 
     SDL_Renderer* renderer;
     Resources& resources;
@@ -261,8 +291,9 @@ private:
     float rasterScale = 1;
     bool clipping = false;
     bool signing = false;
-    // While signing, whether the graphics signed last are clipped.
+    // While signing, whether the graphics signed last are clipped, and to which output pixels.
     bool signedClip = false;
+    SDL_Rect signedClipPixels{0, 0, 0, 0};
     // While a layer is painted: its commands are not the frame's.
     bool painting = false;
     OverlayBackdrop backdrop;
@@ -275,6 +306,7 @@ private:
     std::optional<Letterbox> letterbox;
     std::vector<BarPiece> barPieces;
     std::uint64_t signature = 0;
+    std::uint64_t commandSignature = 0;
     SDL_Rect clipBox{0, 0, 0, 0};
     SceneWalker walker;
     std::map<PathSizeKey, TintedTexture, PathSizeLess> svgs;

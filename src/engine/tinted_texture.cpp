@@ -3,6 +3,7 @@
 #include "engine/renderer.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 
@@ -84,11 +85,52 @@ SurfaceHandle TintedTexture::Argb8888(SurfaceHandle source)
                : SurfaceHandle(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
+namespace {
+
+// The largest rectangle of texels of alpha 0: the largest rectangle under the histogram of
+// transparent runs ending at each row, row after row.
+SDL_Rect TransparentRectangle(const SDL_Surface& source)
+{
+    const int width = source.w;
+    std::vector<int> heights(static_cast<std::size_t>(width), 0);
+    std::vector<int> rising;
+    rising.reserve(heights.size());
+    SDL_Rect best{0, 0, 0, 0};
+    for (int y = 0; y < source.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source.pixels) +
+                                                          y * source.pitch);
+        for (int x = 0; x < width; ++x) {
+            heights[x] = row[x] >> 24 == 0 ? heights[x] + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            const int here = x < width ? heights[x] : 0;
+            while (!rising.empty() && heights[rising.back()] >= here) {
+                const int tall = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (tall * (x - left) > best.w * best.h) {
+                    best = {left, y - tall + 1, x - left, tall};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
+} // namespace
+
 TintedTexture::TintedTexture(SurfaceHandle source) : pixels(Argb8888(std::move(source)))
 {
-    if (pixels) {
-        width = pixels->w;
-        height = pixels->h;
+    if (!pixels) {
+        return;
+    }
+    width = pixels->w;
+    height = pixels->h;
+    if (width * height >= kHollowArea) {
+        const SDL_Rect found = TransparentRectangle(*pixels);
+        hollow = found.w * found.h >= kHollowArea ? found : SDL_Rect{0, 0, 0, 0};
     }
 }
 
@@ -144,19 +186,28 @@ TintedTexture::Choice TintedTexture::For(Renderer& renderer, SDL_Color colour, b
         return {};
     }
     if (wanted == 0xFFFFFFFF) {
-        return {Own(renderer, halfTurned), true};
+        return Chosen(Own(renderer, halfTurned), true, halfTurned);
     }
     for (int i = 0; i < bakedCount; ++i) {
         if (baked[i].colour == wanted) {
-            return {Bake(renderer, baked[i], halfTurned), true};
+            return Chosen(Bake(renderer, baked[i], halfTurned), true, halfTurned);
         }
     }
     if (bakedCount < kBakedColours) {
         Baked& slot = baked[bakedCount++];
         slot.colour = wanted;
-        return {Bake(renderer, slot, halfTurned), true};
+        return Chosen(Bake(renderer, slot, halfTurned), true, halfTurned);
     }
-    return {Own(renderer, halfTurned), false};
+    return Chosen(Own(renderer, halfTurned), false, halfTurned);
+}
+
+TintedTexture::Choice TintedTexture::Chosen(SDL_Texture* texture, bool isBaked,
+                                            bool halfTurned) const
+{
+    // Baking keeps a transparent texel transparent.
+    const SDL_Rect turned{width - hollow.x - hollow.w, height - hollow.y - hollow.h, hollow.w,
+                          hollow.h};
+    return {texture, isBaked, halfTurned ? turned : hollow};
 }
 
 SDL_Texture* TintedTexture::Own(Renderer& renderer, bool halfTurned)

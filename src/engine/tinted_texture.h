@@ -16,6 +16,10 @@
 // gets, for each colour, a second texture with its pixels turned, made the first time it is drawn
 // so. The software renderer then copies it as plainly as an upright one, where a turned copy would
 // rotate (and allocate) a surface on every draw.
+//
+// Hollow: the largest upright rectangle of wholly transparent texels is found once. A blended copy
+// leaves the pixels under a transparent texel as they were, whatever its colour and alpha
+// modulation, so a copy at the texture's own size need not lay that rectangle at all.
 #pragma once
 
 #include "engine/sdl_handles.h"
@@ -39,7 +43,12 @@ public:
     struct Choice {
         SDL_Texture* texture = nullptr;
         bool baked = false;
+        // The hollow of the texture chosen, in its texels; empty when there is none worth leaving
+        // out.
+        SDL_Rect hollow{0, 0, 0, 0};
     };
+    // Smaller hollows are not worth the copies around them.
+    static constexpr int kHollowArea = 128 * 128;
 
     using Rasteriser = std::function<SurfaceHandle()>;
 
@@ -76,6 +85,7 @@ private:
     };
 
     SDL_Texture* Own(Renderer& renderer, bool halfTurned);
+    Choice Chosen(SDL_Texture* texture, bool baked, bool halfTurned) const;
     SDL_Texture* Bake(Renderer& renderer, Baked& slot, bool halfTurned);
     SDL_Surface* Pixels();
     void DropPixelsIfRecoverable();
@@ -84,6 +94,8 @@ private:
     SurfaceHandle pixels;
     int width = 0;
     int height = 0;
+    // Upright, in texels.
+    SDL_Rect hollow{0, 0, 0, 0};
     // Upright, half turned.
     std::array<TextureHandle, 2> own;
     std::array<Baked, kBakedColours> baked;

@@ -8,11 +8,13 @@
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/offscreen_target.h"
+#include "engine/particle_system.h"
 #include "engine/raster_cache.h"
 #include "engine/rect_mask.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/styled_text_label.h"
+#include "engine/tinted_texture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -1105,6 +1107,193 @@ TEST_F(RendererTest, OffTheFrameAScaleLeftBeforeItsPicturesCameLetsThemGo)
     Renderer inTheFrame(target->Sdl(), resources);
     inTheFrame.DrawFrame(engine);
     EXPECT_TRUE(Pixels(*target) == offTheFrame);
+}
+
+} // namespace
+
+namespace {
+
+// A little of what lies under a still dim changes, frame after frame: each frame is repaired only
+// where it changed, and shows exactly the pixels of drawing everything afresh. The scene has every
+// way of drawing under the dim: pictures copied 1:1, a picture grown (copied scaled) and one
+// turned, text, a list clipped by its mask, a group faded as one layer, and particles.
+class DamageUnderADimTest : public SdlLibrariesTest {
+protected:
+    struct Parts {
+        GameObject* mover = nullptr;
+        GameObject* pulse = nullptr;
+        GameObject* turned = nullptr;
+        GameObject* listed = nullptr;
+        FadeGroup* group = nullptr;
+        ParticleSystem* sparks = nullptr;
+    };
+
+    static Image* AddImage(GameObject* object, Rect rect, Color color, ImageShape shape)
+    {
+        object->Transform().Place({0, 0}, {rect.x, rect.y}, {rect.width, rect.height});
+        Image* image = object->AddComponent<Image>();
+        image->shape = shape;
+        image->color = color;
+        image->cornerRadius = 20;
+        return image;
+    }
+
+    void Build()
+    {
+        engine.RegisterScene("Test", [this](Scene& scene) {
+            AddImage(scene.CreateObject("key"), {100, 100, 300, 300}, Color::FromRgb(0xFF0000),
+                     ImageShape::RoundedRectangle);
+            parts.mover = scene.CreateObject("mover");
+            AddImage(parts.mover, {600, 100, 120, 120}, Color::FromRgb(0x0000FF),
+                     ImageShape::Ellipse);
+            parts.pulse = scene.CreateObject("pulse");
+            AddImage(parts.pulse, {150, 500, 250, 120}, Color::FromRgb(0x2BAA4A),
+                     ImageShape::RoundedRectangle);
+            parts.turned = scene.CreateObject("turned");
+            AddImage(parts.turned, {650, 500, 200, 100}, Color::FromRgb(0xFFAA00),
+                     ImageShape::RoundedOutline)
+                ->outlineWidth = 10;
+            GameObject* text = scene.CreateObject("label");
+            text->Transform().Place({0, 0}, {100, 700}, {700, 150});
+            auto* label = text->AddComponent<StyledTextLabel>();
+            label->material = TextMaterial::Plain;
+            label->font = kFont;
+            label->color = Color::FromRgb(0x202020);
+            label->SetText("3/4 + 1/8");
+            GameObject* list = scene.CreateObject("list");
+            list->Transform().Place({0, 0}, {100, 900}, {500, 300});
+            list->AddComponent<RectMask>();
+            AddImage(list->AddChild("row"), {-50, 50, 600, 100}, Color::FromRgb(0x8338EC),
+                     ImageShape::RoundedRectangle);
+            parts.listed = list->AddChild("listed");
+            AddImage(parts.listed, {300, 180, 160, 160}, Color::FromRgb(0x00A0A0),
+                     ImageShape::Ellipse);
+            GameObject* card = scene.CreateObject("card");
+            card->Transform().Place({0, 0}, {650, 900}, {300, 300});
+            parts.group = card->AddComponent<FadeGroup>();
+            parts.group->alpha = 0.5f;
+            parts.group->flattenWhileFaded = true;
+            AddImage(card->AddChild("face"), {0, 0, 300, 300}, Color::FromRgb(0x3A86FF),
+                     ImageShape::RoundedRectangle);
+            AddImage(card->AddChild("spot"), {100, 100, 100, 100}, Color::FromRgb(0xFF006E),
+                     ImageShape::Rectangle);
+            GameObject* sparks = scene.CreateObject("sparks");
+            sparks->Transform().Place({0, 0}, {300, 1400}, {0, 0});
+            parts.sparks = sparks->AddComponent<ParticleSystem>();
+            parts.sparks->maxParticles = 6;
+            parts.sparks->burstCount = 6;
+            parts.sparks->startSpeed = {60, 60};
+            parts.sparks->startColor = Color::FromRgb(0xFFBE0B);
+            parts.sparks->endColor = Color::FromRgb(0xFFBE0B);
+            AddImage(scene.CreateObject("dim"), {0, 0, 1080, 1920}, Color::FromRgb(0x000000, 0.5f),
+                     ImageShape::Rectangle);
+            AddImage(scene.CreateObject("panel"), {200, 1500, 600, 300}, Color::FromRgb(0xFFFFFF),
+                     ImageShape::RoundedRectangle);
+        });
+        engine.LoadSceneNow("Test");
+    }
+
+    // A target `percent` of the canvas size showing all of it, as a window of that size does.
+    std::unique_ptr<OffscreenTarget> Window(int percent)
+    {
+        auto window = OffscreenTarget::Create(error, kCanvasWidth * percent / 100,
+                                              kCanvasHeight * percent / 100);
+        if (window) {
+            SDL_RenderSetLogicalSize(window->Sdl(), kCanvasWidth, kCanvasHeight);
+        }
+        return window;
+    }
+
+    std::string error;
+    Resources resources{RepositoryRoot()};
+    Engine engine;
+    Parts parts;
+};
+
+TEST_F(DamageUnderADimTest, ARepairedBackdropShowsWhatDrawingEverythingShows)
+{
+    Build();
+    const std::function<void()> changes[] = {
+        [&] { parts.mover->Transform().anchoredPosition.x += 37; },
+        [&] {
+            parts.pulse->Transform().localScale = {1.1f, 1.1f, 1};
+        },
+        [&] { parts.turned->Transform().rotationZ = 12; },
+        [&] { parts.listed->Transform().anchoredPosition.y += 45; },
+        [&] { parts.group->alpha = 0.6f; },
+        [&] { parts.mover->GetComponent<Image>()->color = Color::FromRgb(0x00FF00); },
+        [&] { parts.sparks->Play(); },
+        [&] { engine.RunFrame(1.0f / 60); },
+        [&] { parts.group->Owner().Transform().anchoredPosition.x -= 200; },
+    };
+    for (const int percent : {100, 90, 150}) {
+        SCOPED_TRACE(percent);
+        engine.LoadSceneNow("Test");
+        auto window = Window(percent);
+        auto afresh = Window(percent);
+        ASSERT_TRUE(window && afresh) << error;
+        Renderer kept(window->Sdl(), resources);
+        for (int frame = 0; frame < 3; ++frame) {
+            kept.DrawFrame(engine);
+        }
+        ASSERT_TRUE(kept.ReusedBackdrop());
+        int repaired = 0, reused = 0;
+        const auto drawnAlike = [&] {
+            Renderer fresh(afresh->Sdl(), resources);
+            fresh.DrawFrame(engine);
+            EXPECT_FALSE(fresh.ReusedBackdrop() || fresh.RepairedBackdrop());
+            return Pixels(*window) == Pixels(*afresh);
+        };
+        for (std::size_t i = 0; i < std::size(changes); ++i) {
+            SCOPED_TRACE(i);
+            changes[i]();
+            kept.DrawFrame(engine);
+            repaired += kept.RepairedBackdrop() ? 1 : 0;
+            EXPECT_TRUE(drawnAlike());
+            // Still again (particles just played take a frame to show): copied.
+            kept.DrawFrame(engine);
+            reused += kept.ReusedBackdrop() ? 1 : 0;
+            EXPECT_TRUE(drawnAlike());
+        }
+        EXPECT_GE(reused, static_cast<int>(std::size(changes)) - 1);
+        EXPECT_GE(repaired, 5) << "most changes are small";
+    }
+}
+
+} // namespace
+
+namespace {
+
+class HollowTest : public SdlLibrariesTest {
+protected:
+    std::string error;
+    std::unique_ptr<OffscreenTarget> target = OffscreenTarget::Create(error);
+    Resources resources{RepositoryRoot()};
+    Renderer renderer{target ? target->Sdl() : nullptr, resources};
+};
+
+// A picture's largest transparent rectangle is left out of its copies at its own size, upright
+// and half turned, in every colour; smaller ones are not worth it.
+TEST_F(HollowTest, APictureKnowsItsLargestTransparentRectangleEachWayUp)
+{
+    ASSERT_TRUE(target) << error;
+    const auto picture = [](SDL_Rect hole) {
+        SurfaceHandle surface(
+            SDL_CreateRGBSurfaceWithFormat(0, 300, 200, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_FillRect(surface.get(), nullptr, 0x80FF0000);
+        SDL_FillRect(surface.get(), &hole, 0x00FFFFFF);
+        return TintedTexture(std::move(surface));
+    };
+    TintedTexture framed = picture({20, 30, 200, 120});
+    const SDL_Rect upright{20, 30, 200, 120}, turned{80, 50, 200, 120};
+    for (const SDL_Color colour : {SDL_Color{255, 255, 255, 255}, SDL_Color{0, 0, 255, 128}}) {
+        const SDL_Rect hollow = framed.For(renderer, colour).hollow;
+        const SDL_Rect turnedHollow = framed.For(renderer, colour, true).hollow;
+        EXPECT_TRUE(SDL_RectEquals(&hollow, &upright));
+        EXPECT_TRUE(SDL_RectEquals(&turnedHollow, &turned));
+    }
+    TintedTexture pinhole = picture({100, 50, 100, 100});
+    EXPECT_EQ(pinhole.For(renderer, {255, 255, 255, 255}).hollow.w, 0);
 }
 
 } // namespace
