@@ -495,7 +495,7 @@ void Renderer::Draw(TintedTexture& picture, const Affine& world, const Rect& rec
 }
 
 void Renderer::DrawPart(TintedTexture& picture, const SDL_Rect* part, const Affine& world,
-                        const Rect& rect, Color tint, float alpha)
+                        const Rect& rect, Color tint, float alpha, bool opaque)
 {
     const SDL_Color colour{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
     const Uint8 opacity = ToByte(tint.a * alpha);
@@ -509,7 +509,8 @@ void Renderer::DrawPart(TintedTexture& picture, const SDL_Rect* part, const Affi
     const SDL_Color modulation = choice.baked ? SDL_Color{255, 255, 255, ToByte(alpha)}
                                               : SDL_Color{colour.r, colour.g, colour.b, opacity};
     Copy(choice.texture, world, rect, modulation, part ? part->w : picture.Width(),
-         part ? part->h : picture.Height(), {part, part ? SDL_Rect{0, 0, 0, 0} : choice.hollow});
+         part ? part->h : picture.Height(),
+         {part, part ? SDL_Rect{0, 0, 0, 0} : choice.hollow, opaque && colour.a == 255});
 }
 
 void Renderer::Copy(SDL_Texture* texture, const Affine& world, const Rect& rect,
@@ -568,6 +569,15 @@ void Renderer::IssueCopy(SDL_Texture* texture, const Affine& world, const Rect& 
     SDL_SetTextureColorMod(texture, modulation.r, modulation.g, modulation.b);
     SDL_SetTextureAlphaMod(texture, modulation.a);
     modulatedCopies += (modulation.r & modulation.g & modulation.b & modulation.a) != 255 ? 1 : 0;
+    // Set only when it changes: the software renderer remakes a texture's blitter (and allocates)
+    // on every change, and a texture is nearly always copied the same way.
+    const SDL_BlendMode wanted =
+        source.opaque && modulation.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_BlendMode current = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &current);
+    if (current != wanted) {
+        SDL_SetTextureBlendMode(texture, wanted);
+    }
     if (!world.HasRotation() && world.a > 0 && world.d > 0) {
         CopyUnturned(texture,
                      {world.a * rect.x + world.tx, world.d * rect.y + world.ty,
@@ -708,7 +718,7 @@ bool Renderer::DrawSliced(SlicedPicture& sliced, const Affine& world, const Rect
         }
         TintedTexture* tile = piece.plain ? PlainTile() : &piece.tile;
         if (tile) {
-            DrawTiled(*tile, at, tint, alpha);
+            DrawTiled(*tile, at, tint, alpha, piece.plain || piece.opaque);
         }
     }
     return true;
@@ -728,7 +738,8 @@ TintedTexture* Renderer::PlainTile()
     return &plainTile;
 }
 
-void Renderer::DrawTiled(TintedTexture& tile, const SDL_Rect& at, Color tint, float alpha)
+void Renderer::DrawTiled(TintedTexture& tile, const SDL_Rect& at, Color tint, float alpha,
+                         bool opaque)
 {
     const float scale = PixelScale();
     for (int y = 0; y < at.h; y += tile.Height()) {
@@ -738,7 +749,7 @@ void Renderer::DrawTiled(TintedTexture& tile, const SDL_Rect& at, Color tint, fl
             DrawPart(tile, &part, Affine{},
                      {static_cast<float>(at.x + x) / scale, static_cast<float>(at.y + y) / scale,
                       static_cast<float>(part.w) / scale, static_cast<float>(part.h) / scale},
-                     tint, alpha);
+                     tint, alpha, opaque);
         }
     }
 }

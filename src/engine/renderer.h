@@ -242,18 +242,20 @@ private:
     struct CopySource {
         const SDL_Rect* part = nullptr;
         SDL_Rect hollow{0, 0, 0, 0};
+        // Every texel copied is opaque in the colour drawn: unfaded, it is copied plainly.
+        bool opaque = false;
     };
     void Copy(SDL_Texture* texture, const Affine& world, const Rect& rect, SDL_Color modulation,
               int texelWidth, int texelHeight, const CopySource& source);
     void IssueCopy(SDL_Texture* texture, const Affine& world, const Rect& rect,
                    SDL_Color modulation, int texelWidth, int texelHeight, const CopySource& source);
-    // Draw of a part of the picture (all of it for none), upright.
+    // Draw of a part of the picture (all of it for none), upright; `opaque` when its texels are.
     void DrawPart(TintedTexture& picture, const SDL_Rect* part, const Affine& world,
-                  const Rect& rect, Color tint, float alpha);
+                  const Rect& rect, Color tint, float alpha, bool opaque = false);
     // White, the size of a slice's tile; none when it cannot be made.
     TintedTexture* PlainTile();
     // Copies of `tile` over `at`, in output pixels.
-    void DrawTiled(TintedTexture& tile, const SDL_Rect& at, Color tint, float alpha);
+    void DrawTiled(TintedTexture& tile, const SDL_Rect& at, Color tint, float alpha, bool opaque);
     // Commands are numbered alike when signed and when drawn, except those painted into a layer.
     // Each is signed with the box of output pixels it may touch (within its clip), and whether it
     // must be drawn whole when drawn again within damage (OverlayBackdrop).

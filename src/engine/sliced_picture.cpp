@@ -46,7 +46,7 @@ template <class Same> std::vector<int> Cuts(int length, Same&& same)
     return {0, start, end, length};
 }
 
-// Whether every pixel of `rect` has this value, or (with `anyColour`) this alpha only.
+// Whether every pixel of `rect` has this value, or, with `alphaOnly`, this alpha.
 bool All(SDL_Surface* pixels, const SDL_Rect& rect, Uint32 value, bool alphaOnly)
 {
     for (int y = rect.y; y < rect.y + rect.h; ++y) {
@@ -58,6 +58,40 @@ bool All(SDL_Surface* pixels, const SDL_Rect& rect, Uint32 value, bool alphaOnly
         }
     }
     return true;
+}
+
+// The longest run of rows of `rect` opaque all along, as a part of it; empty when none.
+SDL_Rect OpaqueRows(SDL_Surface* pixels, const SDL_Rect& rect)
+{
+    SDL_Rect best{rect.x, rect.y, rect.w, 0};
+    int start = rect.y;
+    for (int y = rect.y; y <= rect.y + rect.h; ++y) {
+        const bool opaque =
+            y < rect.y + rect.h && All(pixels, {rect.x, y, rect.w, 1}, 0xFF000000, true);
+        if (!opaque) {
+            if (y - start > best.h) {
+                best = {rect.x, start, rect.w, y - start};
+            }
+            start = y + 1;
+        }
+    }
+    return best;
+}
+
+// The cell in up to three: above its opaque rows, those rows, and below them.
+std::vector<std::pair<SDL_Rect, bool>> SplitOpaque(SDL_Surface* pixels, const SDL_Rect& cell)
+{
+    const SDL_Rect band = OpaqueRows(pixels, cell);
+    if (band.h < SlicedPicture::kOpaqueRows) {
+        return {{cell, false}};
+    }
+    const int below = band.y + band.h;
+    std::vector<std::pair<SDL_Rect, bool>> parts{
+        {{cell.x, cell.y, cell.w, band.y - cell.y}, false},
+        {band, true},
+        {{cell.x, below, cell.w, cell.y + cell.h - below}, false}};
+    std::erase_if(parts, [](const auto& part) { return part.first.h <= 0; });
+    return parts;
 }
 
 SurfaceHandle Cut(SDL_Surface* pixels, const SDL_Rect& rect)
@@ -102,16 +136,21 @@ std::optional<SlicedPicture> SlicedPicture::Slice(SDL_Surface* raster)
             }
             // The middle cell of a sliced axis repeats: a tile of it is enough.
             const bool tiledX = xs.size() == 4 && i == 1, tiledY = ys.size() == 4 && j == 1;
-            const SDL_Rect tile{at.x, at.y, tiledX ? std::min(kTile, at.w) : at.w,
-                                tiledY ? std::min(kTile, at.h) : at.h};
-            Piece piece{at, {}, All(image, at, 0xFFFFFFFF, false)};
-            if (!piece.plain) {
-                piece.tile = TintedTexture(Cut(image, tile));
-                if (piece.tile.Empty()) {
-                    return std::nullopt;
+            for (const auto& [part, opaque] : SplitOpaque(image, at)) {
+                if (All(image, part, 0, true)) {
+                    continue;
                 }
+                const SDL_Rect tile{part.x, part.y, tiledX ? std::min(kTile, part.w) : part.w,
+                                    tiledY ? std::min(kTile, part.h) : part.h};
+                Piece piece{part, {}, All(image, part, 0xFFFFFFFF, false), opaque};
+                if (!piece.plain) {
+                    piece.tile = TintedTexture(Cut(image, tile));
+                    if (piece.tile.Empty()) {
+                        return std::nullopt;
+                    }
+                }
+                sliced.pieces.push_back(std::move(piece));
             }
-            sliced.pieces.push_back(std::move(piece));
         }
     }
     return sliced;

@@ -5,7 +5,9 @@
 //
 // Found from the raster itself: the columns equal to the middle one form a run, and so do the
 // rows; the pieces are cut from the raster, so the copies put back together give its pixels
-// exactly. A picture with no long run (a blob, an icon) is not sliced.
+// exactly. A picture with no long run (a blob, an icon) is not sliced. A piece's rows that are
+// opaque all along (the face of a card between its rounded top and its shadow) are a piece of
+// their own, copied without blending.
 #pragma once
 
 #include "engine/sdl_handles.h"
@@ -34,7 +36,12 @@ public:
         // Opaque white everywhere: a fill in the graphic's colour draws it, or copies of one
         // white tile every plain piece shares.
         bool plain = false;
+        // Opaque everywhere: copied unfaded in an opaque colour, it needs no blending, which the
+        // software renderer does several times slower than a plain copy.
+        bool opaque = false;
     };
+    // Rows of a piece that are opaque all along, fewer than this, stay with the rows around them.
+    static constexpr int kOpaqueRows = 16;
 
     // None when the picture gains nothing from slicing.
     static std::optional<SlicedPicture> Slice(SDL_Surface* raster);

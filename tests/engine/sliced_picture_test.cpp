@@ -1,0 +1,71 @@
+// How a large picture is cut: its repeating middle in short tiles, and the rows opaque all along
+// in a piece of their own that needs no blending. That the pieces give back the picture's pixels
+// is shown by the renderer's tests, which draw them.
+
+#include "engine/sliced_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+// 600 x 300: every column alike; transparent above row 10, opaque rows of a gradient down to row
+// 280, translucent below (a card's face over its shadow).
+SurfaceHandle Card()
+{
+    SurfaceHandle surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 600, 300, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < surface->h; ++y) {
+        const Uint32 alpha = y < 10 ? 0 : y < 280 ? 255 : 40;
+        const Uint32 pixel = alpha << 24 | static_cast<Uint32>(y % 256) << 8 | 0x80;
+        SDL_Rect row{0, y, surface->w, 1};
+        SDL_FillRect(surface.get(), &row, pixel);
+    }
+    return surface;
+}
+
+TEST(SlicedPictureTest, OpaqueRowsAreAPieceOfTheirOwnAndTheRepeatingMiddleIsTiled)
+{
+    const SurfaceHandle card = Card();
+    std::optional<SlicedPicture> sliced = SlicedPicture::Slice(card.get());
+    ASSERT_TRUE(sliced);
+    std::vector<SlicedPicture::Piece>& pieces = sliced->Pieces();
+    const auto opaque =
+        std::ranges::find_if(pieces, [](const auto& piece) { return piece.opaque; });
+    ASSERT_NE(opaque, pieces.end());
+    EXPECT_EQ(opaque->at.y, 10);
+    EXPECT_EQ(opaque->at.h, 270);
+    EXPECT_EQ(std::ranges::count_if(pieces, [](const auto& piece) { return piece.opaque; }), 1);
+    // The transparent rows above hold no ink: no piece of them.
+    EXPECT_TRUE(std::ranges::none_of(pieces, [](const auto& piece) { return piece.at.y < 10; }));
+    for (const SlicedPicture::Piece& piece : pieces) {
+        EXPECT_LE(piece.tile.Width(), SlicedPicture::kTile) << "a tile, not the whole width";
+    }
+}
+
+TEST(SlicedPictureTest, OnlyALargePictureWithARepeatingRunIsSliced)
+{
+    const auto picture = [](int side, auto&& pixelAt) {
+        SurfaceHandle surface(
+            SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
+        auto* pixels = static_cast<Uint32*>(surface->pixels);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                pixels[y * surface->pitch / 4 + x] = 0xFF000000 | pixelAt(x, y);
+            }
+        }
+        return surface;
+    };
+    const auto stripes = [](int x, int) { return static_cast<Uint32>(x); };
+    const auto noise = [](int x, int y) {
+        return static_cast<Uint32>((x * 7919 + y * 104729) * 2654435761u >> 8);
+    };
+    EXPECT_TRUE(SlicedPicture::Slice(picture(400, stripes).get())) << "its rows repeat";
+    EXPECT_FALSE(SlicedPicture::Slice(picture(400, noise).get())) << "nothing repeats";
+    EXPECT_FALSE(SlicedPicture::Slice(picture(200, stripes).get())) << "below the smallest area";
+}
+
+} // namespace
