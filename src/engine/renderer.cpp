@@ -781,8 +781,15 @@ SlicedPicture* Renderer::SlicedSvg(std::string_view path, int pixelWidth, int pi
         if (pixelWidth * pixelHeight >= SlicedPicture::kSmallestArea) {
             const std::string name(path);
             if (const std::optional<std::string> document = resources.ReadText(name)) {
-                sliced = SlicedPicture::Slice(
-                    RasteriseSvg({name, *document, pixelWidth, pixelHeight}).get());
+                SurfaceHandle raster = RasteriseSvg({name, *document, pixelWidth, pixelHeight});
+                sliced = SlicedPicture::Slice(raster.get());
+                // Drawn whole, it starts from this raster rather than rasterising it again.
+                if (!sliced && raster &&
+                    !svgs.contains(PathSizeLess::View(path, pixelWidth, pixelHeight))) {
+                    svgs.emplace(PathSizeKey{name, pixelWidth, pixelHeight},
+                                 TintedTexture(std::move(raster),
+                                               SvgRasteriser(name, pixelWidth, pixelHeight)));
+                }
             }
         }
         found =
