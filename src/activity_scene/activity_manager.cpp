@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "data/run_history.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "exercises/activity_fill_fractions.h"
 #include "exercises/activity_generic.h"
@@ -362,6 +363,16 @@ void ActivityManager::RecordFinishedRun() const
     run.skipsUsed = std::max(0, gameSettingsSO->maxSkips - gameStatusSO->currentSkipsLeft);
     run.lengthSeconds = static_cast<int>(current_activity->maxTime);
     history->Add(run);
+}
+
+void ActivityManager::Update()
+{
+    // The back key leaves a run as the back button does, whenever a tap could reach that button;
+    // once the run has ended, the end display's own buttons (and its panels' back key) lead on.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !isActivityEnded() &&
+        !IsInputBlocked()) {
+        B_BackButtonPressed();
+    }
 }
 
 void ActivityManager::B_BackButtonPressed()

@@ -1,6 +1,7 @@
 #include "versus/activity_manager_1vs1.h"
 
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "exercises/activity_kind_names.h"
 #include "exercises/game_settings_so.h"
@@ -225,6 +226,15 @@ ActivityGeneric1vs1* ActivityManager1vs1::EnableActivityForPlayer(ActivityKind a
     }
     object->SetActive(anyEnabled);
     return mine;
+}
+
+void ActivityManager1vs1::Update()
+{
+    // The back key leaves the match as the back button does; once it is won, the winner display
+    // leads on.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !won) {
+        B_BackButtonPressed();
+    }
 }
 
 void ActivityManager1vs1::B_BackButtonPressed()

@@ -397,4 +397,40 @@ TEST(ActividadSceneTest, TheBackButtonAbandonsOnceAndNothingOfTheRunIsStoredOrRe
     EXPECT_EQ(game.GetEngine().ActiveScene().Name(), ActivityManager::kSelectorScene);
 }
 
+// The back key is a way out wherever the back button could be tapped: not while an answer holds
+// input back, and not behind the end display, whose buttons lead on.
+TEST(ActividadSceneTest, TheBackKeyLeavesLikeTheBackButtonWhenATapCouldReachIt)
+{
+    ActividadHarness game({.kind = ActivityKind::MULTIPLICA});
+    game.SkipIntro();
+    game.TypeAnswer(game.Activity().numResult, game.Activity().denResult);
+    game.TapCheck();
+    game.Key(engine::KeyCode::Escape);
+    const auto abandons = [&game] {
+        const std::vector<std::string> events = EventNames(game);
+        return std::count(events.begin(), events.end(), "action_activity_Abandon_MULTIPLICA_V0");
+    };
+    EXPECT_EQ(abandons(), 0) << "the right answer's second holds input back";
+    game.Frames(90);
+    game.Key(engine::KeyCode::Escape);
+    game.Frames(120);
+    EXPECT_EQ(abandons(), 1);
+    EXPECT_EQ(game.GetEngine().ActiveScene().Name(), ActivityManager::kSelectorScene);
+}
+
+TEST(ActividadSceneTest, BehindTheEndDisplayTheBackKeyDoesNotAbandonTheFinishedRun)
+{
+    ActividadHarness game;
+    game.SkipIntro();
+    game.RunUntil(3.5 + 121);
+    game.Key(engine::KeyCode::Escape);
+    game.Frames(120);
+    const std::vector<std::string> events = EventNames(game);
+    EXPECT_EQ(std::count_if(
+                  events.begin(), events.end(),
+                  [](const std::string& e) { return e.starts_with("action_activity_Abandon"); }),
+              0);
+    EXPECT_EQ(game.GetEngine().ActiveScene().Name(), "Actividad");
+}
+
 } // namespace

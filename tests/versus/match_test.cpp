@@ -1,5 +1,6 @@
 #include "match_harness.h"
 
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "exercises/fraccion_modelo.h"
@@ -295,6 +296,18 @@ TEST_F(MatchTest, TheBackButtonLeavesForTheSelectorThroughTheCurtains)
     game.Frames(120);
     EXPECT_EQ(game.GetEngine().ActiveScene().Name(), ActivityManager1vs1::kSelectorScene);
     EXPECT_EQ(ActivityManager1vs1::Instance(), nullptr);
+}
+
+TEST_F(MatchTest, TheBackKeyLeavesLikeTheBackButton)
+{
+    game.RunUntil(MatchHarness::kPlaying);
+    engine::Input::BeginFrame();
+    engine::Input::PressKey(engine::KeyCode::Escape);
+    game.GetEngine().RunFrame(MatchHarness::kDt);
+    engine::Input::ReleaseKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(CurtainsManager::AcceptsRequests()) << "the curtains close over the match";
+    game.Frames(120);
+    EXPECT_EQ(game.GetEngine().ActiveScene().Name(), ActivityManager1vs1::kSelectorScene);
 }
 
 TEST_F(MatchTest, ABoxTellsItsPlayerWhenItIsSelectedAndAForeignBoxIsRefused)
