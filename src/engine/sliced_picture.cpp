@@ -13,14 +13,28 @@ const Uint32* Row(SDL_Surface* pixels, int y)
                                            y * pixels->pitch);
 }
 
-bool SameColumns(SDL_Surface* pixels, int a, int b)
+// The columns equal to the middle one around it, [start, end): found row by row, along memory.
+std::pair<int, int> ColumnRun(SDL_Surface* pixels)
 {
-    for (int y = 0; y < pixels->h; ++y) {
-        if (Row(pixels, y)[a] != Row(pixels, y)[b]) {
-            return false;
+    const int middle = pixels->w / 2;
+    int start = 0, end = pixels->w;
+    for (int y = 0; y < pixels->h && end - start >= SlicedPicture::kShortestRun; ++y) {
+        const Uint32* row = Row(pixels, y);
+        const Uint32 here = row[middle];
+        for (int x = middle; x > start; --x) {
+            if (row[x - 1] != here) {
+                start = x;
+                break;
+            }
+        }
+        for (int x = middle + 1; x < end; ++x) {
+            if (row[x] != here) {
+                end = x;
+                break;
+            }
         }
     }
-    return true;
+    return {start, end};
 }
 
 bool SameRows(SDL_Surface* pixels, int a, int b)
@@ -28,22 +42,27 @@ bool SameRows(SDL_Surface* pixels, int a, int b)
     return std::equal(Row(pixels, a), Row(pixels, a) + pixels->w, Row(pixels, b));
 }
 
-// The cuts of one axis: {0, W} when it does not repeat, else {0, start, end, W} around the run
-// of lines equal to the middle one.
-template <class Same> std::vector<int> Cuts(int length, Same&& same)
+// The cuts of one axis around the run [start, end) of lines equal to the middle one: {0, W}
+// when it is too short to tile.
+std::vector<int> Cuts(int length, int start, int end)
 {
-    const int middle = length / 2;
-    int start = middle, end = middle + 1;
-    while (start > 0 && same(start - 1, middle)) {
-        --start;
-    }
-    while (end < length && same(end, middle)) {
-        ++end;
-    }
     if (end - start < SlicedPicture::kShortestRun) {
         return {0, length};
     }
     return {0, start, end, length};
+}
+
+std::pair<int, int> RowRun(SDL_Surface* pixels)
+{
+    const int middle = pixels->h / 2;
+    int start = middle, end = middle + 1;
+    while (start > 0 && SameRows(pixels, start - 1, middle)) {
+        --start;
+    }
+    while (end < pixels->h && SameRows(pixels, end, middle)) {
+        ++end;
+    }
+    return {start, end};
 }
 
 // Whether every pixel of `rect` has this value, or, with `alphaOnly`, this alpha.
@@ -118,10 +137,10 @@ std::optional<SlicedPicture> SlicedPicture::Slice(SDL_Surface* raster)
         return std::nullopt;
     }
     SDL_Surface* image = pixels.get();
-    const std::vector<int> xs =
-        Cuts(image->w, [image](int a, int b) { return SameColumns(image, a, b); });
-    const std::vector<int> ys =
-        Cuts(image->h, [image](int a, int b) { return SameRows(image, a, b); });
+    const auto [left, right] = ColumnRun(image);
+    const auto [top, bottom] = RowRun(image);
+    const std::vector<int> xs = Cuts(image->w, left, right);
+    const std::vector<int> ys = Cuts(image->h, top, bottom);
     if (xs.size() == 2 && ys.size() == 2) {
         return std::nullopt;
     }
