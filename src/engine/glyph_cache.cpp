@@ -34,18 +34,6 @@ SDL_Rect InkBounds(SDL_Surface* surface)
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
-SurfaceHandle Cropped(SDL_Surface* surface, const SDL_Rect& bounds)
-{
-    SurfaceHandle ink(
-        SDL_CreateRGBSurfaceWithFormat(0, bounds.w, bounds.h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (ink) {
-        SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-        SDL_Rect source = bounds;
-        SDL_BlitSurface(surface, &source, ink.get(), nullptr);
-    }
-    return ink;
-}
-
 } // namespace
 
 GlyphCache::GlyphCache(Resources::SharedFont& sharedFont, int pixelSize)
@@ -102,7 +90,7 @@ GlyphCache::Glyph& GlyphCache::Rendered(char32_t codePoint)
     Bind();
     const SurfaceHandle surface(TTF_RenderGlyph32_Blended(font, codePoint, {255, 255, 255, 255}));
     const SDL_Rect bounds = surface ? InkBounds(surface.get()) : SDL_Rect{0, 0, 0, 0};
-    SurfaceHandle ink = bounds.w > 0 ? Cropped(surface.get(), bounds) : nullptr;
+    SurfaceHandle ink = bounds.w > 0 ? TintedTexture::Cropped(surface.get(), bounds) : nullptr;
     if (!ink) {
         return glyph;
     }

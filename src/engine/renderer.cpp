@@ -757,39 +757,39 @@ void Renderer::DrawTiled(TintedTexture& tile, const SDL_Rect& at, Color tint, fl
 SlicedPicture* Renderer::SlicedShape(ImageShape shape, int pixelWidth, int pixelHeight, int radius,
                                      int outline)
 {
+    // Small pictures are drawn whole, without a lookup here every frame.
+    if (shape == ImageShape::Sprite || pixelWidth * pixelHeight < SlicedPicture::kSmallestArea) {
+        return nullptr;
+    }
     const ShapeKey key{shape, pixelWidth, pixelHeight, radius, outline};
     auto found = slicedShapes.find(key);
     if (found == slicedShapes.end()) {
-        std::optional<SlicedPicture> sliced;
-        if (shape != ImageShape::Sprite &&
-            pixelWidth * pixelHeight >= SlicedPicture::kSmallestArea) {
-            sliced = SlicedPicture::Slice(
-                RasteriseSvg({"shape", ShapeSvg(shape, pixelWidth, pixelHeight, radius, outline),
-                              pixelWidth, pixelHeight})
-                    .get());
-        }
-        found = slicedShapes.emplace(key, std::move(sliced)).first;
+        const SurfaceHandle raster =
+            RasteriseSvg({"shape", ShapeSvg(shape, pixelWidth, pixelHeight, radius, outline),
+                          pixelWidth, pixelHeight});
+        found = slicedShapes.emplace(key, SlicedPicture::Slice(raster.get())).first;
     }
     return found->second ? &*found->second : nullptr;
 }
 
 SlicedPicture* Renderer::SlicedSvg(std::string_view path, int pixelWidth, int pixelHeight)
 {
+    if (pixelWidth * pixelHeight < SlicedPicture::kSmallestArea) {
+        return nullptr;
+    }
     auto found = slicedSvgs.find(PathSizeLess::View(path, pixelWidth, pixelHeight));
     if (found == slicedSvgs.end()) {
         std::optional<SlicedPicture> sliced;
-        if (pixelWidth * pixelHeight >= SlicedPicture::kSmallestArea) {
-            const std::string name(path);
-            if (const std::optional<std::string> document = resources.ReadText(name)) {
-                SurfaceHandle raster = RasteriseSvg({name, *document, pixelWidth, pixelHeight});
-                sliced = SlicedPicture::Slice(raster.get());
-                // Drawn whole, it starts from this raster rather than rasterising it again.
-                if (!sliced && raster &&
-                    !svgs.contains(PathSizeLess::View(path, pixelWidth, pixelHeight))) {
-                    svgs.emplace(PathSizeKey{name, pixelWidth, pixelHeight},
-                                 TintedTexture(std::move(raster),
-                                               SvgRasteriser(name, pixelWidth, pixelHeight)));
-                }
+        const std::string name(path);
+        if (const std::optional<std::string> document = resources.ReadText(name)) {
+            SurfaceHandle raster = RasteriseSvg({name, *document, pixelWidth, pixelHeight});
+            sliced = SlicedPicture::Slice(raster.get());
+            // Drawn whole, it starts from this raster rather than rasterising it again.
+            if (!sliced && raster &&
+                !svgs.contains(PathSizeLess::View(path, pixelWidth, pixelHeight))) {
+                svgs.emplace(
+                    PathSizeKey{name, pixelWidth, pixelHeight},
+                    TintedTexture(std::move(raster), SvgRasteriser(name, pixelWidth, pixelHeight)));
             }
         }
         found =

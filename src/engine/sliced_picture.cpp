@@ -113,18 +113,6 @@ std::vector<std::pair<SDL_Rect, bool>> SplitOpaque(SDL_Surface* pixels, const SD
     return parts;
 }
 
-SurfaceHandle Cut(SDL_Surface* pixels, const SDL_Rect& rect)
-{
-    SurfaceHandle piece(
-        SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (piece) {
-        SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-        SDL_Rect from = rect;
-        SDL_BlitSurface(pixels, &from, piece.get(), nullptr);
-    }
-    return piece;
-}
-
 } // namespace
 
 std::optional<SlicedPicture> SlicedPicture::Slice(SDL_Surface* raster)
@@ -163,7 +151,7 @@ std::optional<SlicedPicture> SlicedPicture::Slice(SDL_Surface* raster)
                                     tiledY ? std::min(kTile, part.h) : part.h};
                 Piece piece{part, {}, All(image, part, 0xFFFFFFFF, false), opaque};
                 if (!piece.plain) {
-                    piece.tile = TintedTexture(Cut(image, tile));
+                    piece.tile = TintedTexture(TintedTexture::Cropped(image, tile));
                     if (piece.tile.Empty()) {
                         return std::nullopt;
                     }

@@ -85,6 +85,18 @@ SurfaceHandle TintedTexture::Argb8888(SurfaceHandle source)
                : SurfaceHandle(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
+SurfaceHandle TintedTexture::Cropped(SDL_Surface* pixels, const SDL_Rect& rect)
+{
+    SurfaceHandle part(
+        SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (part) {
+        SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+        SDL_Rect from = rect;
+        SDL_BlitSurface(pixels, &from, part.get(), nullptr);
+    }
+    return part;
+}
+
 namespace {
 
 // The largest rectangle of texels of alpha 0: the largest rectangle under the histogram of

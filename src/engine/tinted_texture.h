@@ -62,6 +62,8 @@ public:
 
     // The pixels as ARGB8888, the format every picture is kept in; none for no or empty pixels.
     static SurfaceHandle Argb8888(SurfaceHandle pixels);
+    // A copy of `rect` of ARGB8888 pixels (a glyph's ink, a piece of a sliced picture).
+    static SurfaceHandle Cropped(SDL_Surface* pixels, const SDL_Rect& rect);
 
     bool Empty() const { return width == 0; }
     int Width() const { return width; }

@@ -95,6 +95,26 @@ protected:
         }
     }
 
+    // A card at (100, 100), 400 x 300, flattened at half alpha, with a red square 100 in.
+    struct FlattenedCard {
+        FadeGroup* group = nullptr;
+        Image* square = nullptr;
+    };
+    FlattenedCard BuildFlattenedCard()
+    {
+        FlattenedCard built;
+        Build([&built](Scene& scene) {
+            GameObject* card = scene.CreateObject("card");
+            card->Transform().Place({0, 0}, {100, 100}, {400, 300});
+            built.group = card->AddComponent<FadeGroup>();
+            built.group->alpha = 0.5f;
+            built.group->flattenWhileFaded = true;
+            built.square =
+                AddImage(card->AddChild("square"), {100, 100, 100, 100}, Color::FromRgb(0xFF0000));
+        });
+        return built;
+    }
+
     SDL_Color Draw(int x, int y)
     {
         renderer.DrawFrame(engine);
@@ -557,16 +577,7 @@ TEST_F(RendererTest, AFlattenedFadeDrawsLikeTheFadeInOneCopyAndFollowsItsGroup)
 // unfaded or out of sight, the group gives it back, and its next fade paints what it holds now.
 TEST_F(RendererTest, AFlattenedLayerLivesOnlyWhileItsGroupIsDrawnFaded)
 {
-    FadeGroup* group = nullptr;
-    Image* square = nullptr;
-    Build([&](Scene& scene) {
-        GameObject* card = scene.CreateObject("card");
-        card->Transform().Place({0, 0}, {100, 100}, {400, 300});
-        group = card->AddComponent<FadeGroup>();
-        group->alpha = 0.5f;
-        group->flattenWhileFaded = true;
-        square = AddImage(card->AddChild("square"), {100, 100, 100, 100}, Color::FromRgb(0xFF0000));
-    });
+    const auto [group, square] = BuildFlattenedCard();
     renderer.DrawFrame(engine);
     EXPECT_EQ(renderer.LiveLayers(), 1);
     group->alpha = 1;
@@ -591,14 +602,7 @@ TEST_F(RendererTest, AFlattenedFadeLandsInPlaceOnAScaledWindow)
     ASSERT_TRUE(window) << error;
     SDL_RenderSetLogicalSize(window->Sdl(), kCanvasWidth, kCanvasHeight);
     Renderer scaled(window->Sdl(), resources);
-    Build([&](Scene& scene) {
-        GameObject* card = scene.CreateObject("card");
-        card->Transform().Place({0, 0}, {100, 100}, {400, 300});
-        auto* group = card->AddComponent<FadeGroup>();
-        group->alpha = 0.5f;
-        group->flattenWhileFaded = true;
-        AddImage(card->AddChild("square"), {100, 100, 100, 100}, Color::FromRgb(0xFF0000));
-    });
+    BuildFlattenedCard();
     scaled.DrawFrame(engine);
     EXPECT_TRUE(Near(window->PixelAt(125, 125), {255, 0x7B, 0x74, 255}))
         << Describe(window->PixelAt(125, 125));
@@ -610,15 +614,7 @@ TEST_F(RendererTest, AFlattenedFadeLandsInPlaceOnAScaledWindow)
 // behind for the drawing nor miss a change inside the faded card.
 TEST_F(RendererTest, TakingTheSignatureLeavesAFlattenedLayerWholeAndSeesInsideIt)
 {
-    Image* square = nullptr;
-    Build([&](Scene& scene) {
-        GameObject* card = scene.CreateObject("card");
-        card->Transform().Place({0, 0}, {100, 100}, {400, 300});
-        auto* group = card->AddComponent<FadeGroup>();
-        group->alpha = 0.5f;
-        group->flattenWhileFaded = true;
-        square = AddImage(card->AddChild("square"), {100, 100, 100, 100}, Color::FromRgb(0xFF0000));
-    });
+    Image* square = BuildFlattenedCard().square;
     const std::uint64_t red = renderer.FrameSignature(engine);
     EXPECT_TRUE(Near(Draw(250, 250), {255, 0x7B, 0x74, 255})) << Describe(Draw(250, 250));
     square->color = Color::FromRgb(0x00FF00);
