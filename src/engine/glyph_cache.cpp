@@ -57,12 +57,12 @@ GlyphCache::Glyph& GlyphCache::Entry(char32_t codePoint)
 {
     auto [entry, inserted] = glyphs.try_emplace(codePoint);
     Glyph& glyph = entry->second;
-    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    if (inserted) {
-        Bind();
+    if (!inserted) {
+        return glyph;
     }
-    if (inserted &&
-        TTF_GlyphMetrics32(font, codePoint, &minX, &maxX, &minY, &maxY, &advance) == 0) {
+    Bind();
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font, codePoint, &minX, &maxX, &minY, &maxY, &advance) == 0) {
         // SDL_ttf widens a glyph's surface to the left for a negative bearing and upward for a
         // glyph taller than the ascent; the pen and the line top stay where they were.
         glyph.advance = advance;
