@@ -97,6 +97,30 @@ SDL_Rect OpaqueRows(SDL_Surface* pixels, const SDL_Rect& rect)
     return best;
 }
 
+// The part of `rect` holding ink: the rows and columns of alpha 0 around it left out. A copy
+// leaves the pixels under such texels as they were, but the software renderer still reads
+// and weighs each one (the edge of a ring is mostly its hollow inside). Along a repeating axis
+// every line is alike, so a tile's repeats stay aligned.
+SDL_Rect InkBox(SDL_Surface* pixels, const SDL_Rect& rect)
+{
+    SDL_Rect ink = rect;
+    while (ink.h > 0 && All(pixels, {ink.x, ink.y, ink.w, 1}, 0, true)) {
+        ++ink.y;
+        --ink.h;
+    }
+    while (ink.h > 0 && All(pixels, {ink.x, ink.y + ink.h - 1, ink.w, 1}, 0, true)) {
+        --ink.h;
+    }
+    while (ink.w > 0 && All(pixels, {ink.x, ink.y, 1, ink.h}, 0, true)) {
+        ++ink.x;
+        --ink.w;
+    }
+    while (ink.w > 0 && All(pixels, {ink.x + ink.w - 1, ink.y, 1, ink.h}, 0, true)) {
+        --ink.w;
+    }
+    return ink;
+}
+
 // The cell in up to three: above its opaque rows, those rows, and below them.
 std::vector<std::pair<SDL_Rect, bool>> SplitOpaque(SDL_Surface* pixels, const SDL_Rect& cell)
 {
@@ -143,8 +167,9 @@ std::optional<SlicedPicture> SlicedPicture::Slice(SDL_Surface* raster)
             }
             // The middle cell of a sliced axis repeats: a tile of it is enough.
             const bool tiledX = xs.size() == 4 && i == 1, tiledY = ys.size() == 4 && j == 1;
-            for (const auto& [part, opaque] : SplitOpaque(image, at)) {
-                if (All(image, part, 0, true)) {
+            for (const auto& [whole, opaque] : SplitOpaque(image, at)) {
+                const SDL_Rect part = InkBox(image, whole);
+                if (part.w <= 0 || part.h <= 0) {
                     continue;
                 }
                 const SDL_Rect tile{part.x, part.y, tiledX ? std::min(kTile, part.w) : part.w,

@@ -68,4 +68,50 @@ TEST(SlicedPictureTest, OnlyALargePictureWithARepeatingRunIsSliced)
     EXPECT_FALSE(SlicedPicture::Slice(picture(200, stripes).get())) << "below the smallest area";
 }
 
+// 600 x 300: a ring 12 px wide, with a mark inside near two opposite corners, so the corners
+// the slicing keeps are 60 px on a side and the edges between them hold mostly the ring's
+// transparent inside.
+SurfaceHandle MarkedRing()
+{
+    SurfaceHandle surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 600, 300, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(surface.get(), nullptr, 0xFF3366CC);
+    const SDL_Rect inside{12, 12, 576, 276};
+    SDL_FillRect(surface.get(), &inside, 0);
+    for (const SDL_Rect& mark : {SDL_Rect{20, 20, 40, 40}, SDL_Rect{540, 240, 40, 40}}) {
+        SDL_FillRect(surface.get(), &mark, 0xFFCC6633);
+    }
+    return surface;
+}
+
+bool InkAlong(SDL_Surface* surface, const SDL_Rect& line)
+{
+    for (int y = line.y; y < line.y + line.h; ++y) {
+        for (int x = line.x; x < line.x + line.w; ++x) {
+            if (static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] >> 24) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(SlicedPictureTest, EachPieceEndsAtItsInkOnEverySide)
+{
+    const SurfaceHandle ring = MarkedRing();
+    std::optional<SlicedPicture> sliced = SlicedPicture::Slice(ring.get());
+    ASSERT_TRUE(sliced);
+    long area = 0;
+    for (const SlicedPicture::Piece& piece : sliced->Pieces()) {
+        const SDL_Rect& at = piece.at;
+        area += static_cast<long>(at.w) * at.h;
+        EXPECT_TRUE(InkAlong(ring.get(), {at.x, at.y, at.w, 1})) << at.x << "," << at.y;
+        EXPECT_TRUE(InkAlong(ring.get(), {at.x, at.y + at.h - 1, at.w, 1})) << at.x << "," << at.y;
+        EXPECT_TRUE(InkAlong(ring.get(), {at.x, at.y, 1, at.h})) << at.x << "," << at.y;
+        EXPECT_TRUE(InkAlong(ring.get(), {at.x + at.w - 1, at.y, 1, at.h})) << at.x << "," << at.y;
+    }
+    // The four 60 px corners whole, and the edges between them only as wide as the ring.
+    EXPECT_EQ(area, 4 * 60 * 60 + 2 * 480 * 12 + 2 * 180 * 12);
+}
+
 } // namespace
