@@ -144,11 +144,17 @@ std::optional<SlicedPicture> SlicedPicture::Slice(SDL_Surface* raster)
     if (!raster || raster->w * raster->h < kSmallestArea) {
         return std::nullopt;
     }
-    const SurfaceHandle pixels(SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!pixels) {
+    // A raster is nearly always ARGB8888 already: a copy of a screen-sized one would be megabytes
+    // more at the moment a first launch holds the most.
+    SurfaceHandle converted;
+    SDL_Surface* image = raster;
+    if (raster->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        converted.reset(SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_ARGB8888, 0));
+        image = converted.get();
+    }
+    if (!image) {
         return std::nullopt;
     }
-    SDL_Surface* image = pixels.get();
     const auto [left, right] = ColumnRun(image);
     const auto [top, bottom] = RowRun(image);
     const std::vector<int> xs = Cuts(image->w, left, right);

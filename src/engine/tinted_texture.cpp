@@ -90,9 +90,13 @@ SurfaceHandle TintedTexture::Cropped(SDL_Surface* pixels, const SDL_Rect& rect)
     SurfaceHandle part(
         SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (part) {
+        // Copied as they are, not blended onto the new surface; the source is left as it was.
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        SDL_GetSurfaceBlendMode(pixels, &mode);
         SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
         SDL_Rect from = rect;
         SDL_BlitSurface(pixels, &from, part.get(), nullptr);
+        SDL_SetSurfaceBlendMode(pixels, mode);
     }
     return part;
 }
