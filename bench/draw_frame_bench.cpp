@@ -167,6 +167,15 @@ BENCHMARK(BM_ActivityDrawFrame)
     ->ArgNames({"mode", "scale"})
     ->Unit(benchmark::kMillisecond);
 
+// Ends the activity and plays on until its end display has faded in and settled.
+void ShowEndDisplay(RunningActivity& game)
+{
+    ActivityManager::Instance()->ActivityIsEnded();
+    for (int frame = 0; frame < 120; ++frame) {
+        game.Frame();
+    }
+}
+
 // The activity under an overlay: the end display once its fade-in has settled (0), and the first
 // exercise's tutorial (1). Each should cost no more than one full-screen copy.
 void BM_OverlayDrawFrame(benchmark::State& state)
@@ -174,10 +183,7 @@ void BM_OverlayDrawFrame(benchmark::State& state)
     const bool tutorial = state.range(1) != 0;
     RunningActivity game(ActivityKind::SUMA_Y_RESTA, 0, tutorial);
     if (!tutorial) {
-        ActivityManager::Instance()->ActivityIsEnded();
-        for (int frame = 0; frame < 120; ++frame) {
-            game.Frame();
-        }
+        ShowEndDisplay(game);
     }
     DrawFrames(state, game);
 }
@@ -206,10 +212,7 @@ void BM_ScreenDrawFrame(benchmark::State& state)
         break;
     case Screen::EndDisplay: {
         RunningActivity game;
-        ActivityManager::Instance()->ActivityIsEnded();
-        for (int frame = 0; frame < 120; ++frame) {
-            game.Frame();
-        }
+        ShowEndDisplay(game);
         DrawScreen(state, game);
         break;
     }
@@ -349,13 +352,15 @@ MistakesPanel& ScenePanel()
     return *ActivityManager::Instance()->endOfActivityDisplay->mistakesPanel;
 }
 
-// The worked solutions of forty missed exercises open at the top of their list, drawn still
+// The worked solutions of forty missed exercises open at the top of their list, over the end
+// display they are opened from (the activity under it stands still), drawn still
 // (mode 0) or with the whole frame timed (mode 2): its card covers most of the canvas, so it
 // should cost no more than two and a half activity frames, and allocate nothing once warm.
 void BM_MistakesPanelDrawFrame(benchmark::State& state)
 {
     RunningActivity game;
     const MissedExercises missed = FortyMissed();
+    ShowEndDisplay(game);
     ScenePanel().Open(missed);
     for (int i = 0; i < 30; ++i) {
         game.Frame();
