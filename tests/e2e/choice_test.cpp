@@ -37,7 +37,7 @@ class ChoiceEndToEndTest : public ::testing::TestWithParam<ChoiceRun> {};
 TEST_P(ChoiceEndToEndTest, TheRightOptionReadFromTheScreenScoresAndAWrongOneCostsFiveSeconds)
 {
     const std::string kind = GetParam().kind;
-    const std::filesystem::path folder = FreshFolder("choice-" + kind);
+    const ScratchFolder folder("choice-" + kind);
     {
         LockstepGame game(folder,
                           {"--seed 13", "--scene Actividad", "--kind " + kind, "--variant 1"});
@@ -73,7 +73,6 @@ TEST_P(ChoiceEndToEndTest, TheRightOptionReadFromTheScreenScoresAndAWrongOneCost
          {"event_activity_Start_" + kind + "_V1", "event_activity_End_" + kind + "_V1"}) {
         EXPECT_NE(events.find("\"" + name + "\""), std::string::npos) << name;
     }
-    std::filesystem::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,7 +7,6 @@
 #include <numeric>
 #include <regex>
 #include <sstream>
-#include <unistd.h>
 
 std::string ReadAll(const std::filesystem::path& file)
 {
@@ -15,15 +14,6 @@ std::string ReadAll(const std::filesystem::path& file)
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-std::filesystem::path FreshFolder(const std::string& name)
-{
-    auto path = std::filesystem::temp_directory_path() /
-                ("fraction-sprint-e2e-" + name + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    return path;
 }
 
 Answer Solve(const std::map<std::string, std::string>& labels)

@@ -1,9 +1,9 @@
-// What the end-to-end tests share about a played game: a clean data folder per test, its files
-// read back, the answer to the exercise on screen worked out from a dump, and the integers the
-// game stored.
+// What the end-to-end tests share about a played game: its files read back, the answer to the
+// exercise on screen worked out from a dump, and the integers the game stored.
 #pragma once
 
 #include "lockstep_game.h"
+#include "scratch_folder.h"
 
 #include <filesystem>
 #include <map>
@@ -13,9 +13,6 @@ struct Answer {
     int numerator;
     int denominator;
 };
-
-// An empty folder under the system's temporary folder, unique to this test process.
-std::filesystem::path FreshFolder(const std::string& name);
 
 // The whole file as text; empty when it cannot be read.
 std::string ReadAll(const std::filesystem::path& file);

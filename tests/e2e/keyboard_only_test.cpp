@@ -43,7 +43,7 @@ private:
 
 TEST(EndToEndTest, ThreeAnswersTypedOnTheKeyboardAloneAreScoredAndStored)
 {
-    const std::filesystem::path folder = FreshFolder("keyboard");
+    const ScratchFolder folder("keyboard");
     {
         LockstepGame game(folder,
                           {"--seed 23", "--scene Actividad", "--kind SUMA_Y_RESTA", "--variant 0"});
@@ -80,7 +80,6 @@ TEST(EndToEndTest, ThreeAnswersTypedOnTheKeyboardAloneAreScoredAndStored)
         EXPECT_EQ(game.Finish(), 0);
     }
     EXPECT_EQ(StoredInt(folder / "preferences.sqlite3", "max_scoresuma_y_restaVARIANT_0"), 60);
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace {
 // and the back key on the bare menu ends the run at once, with what was switched kept.
 TEST(EndToEndTest, TheBackKeyClosesEachMenuPanelThenQuitsWithExitCodeZero)
 {
-    const std::filesystem::path folder = FreshFolder("menu-quit");
+    const ScratchFolder folder("menu-quit");
     const std::filesystem::path before = folder / "before-quit.png";
     const std::filesystem::path after = folder / "after-quit.png";
     {
@@ -41,7 +41,6 @@ TEST(EndToEndTest, TheBackKeyClosesEachMenuPanelThenQuitsWithExitCodeZero)
     for (const char* name : {"\"scene_home\"", "\"action_home_settings_timer_off\""}) {
         EXPECT_NE(events.find(name), std::string::npos) << name;
     }
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ std::vector<std::filesystem::path> Entries(const std::filesystem::path& folder)
 // finds its entries damaged rasterises them again and mends them.
 TEST(EndToEndTest, PicturesKeptByOneRunDrawTheNextRunsScreensByteForByte)
 {
-    const std::filesystem::path folder = FreshFolder("picture-cache");
+    const ScratchFolder folder("picture-cache");
     const std::filesystem::path pictures = folder / "cache" / "fraction-sprint" / "pictures";
     const auto run = [&](const std::string& name) {
         const std::filesystem::path script = folder / (name + ".txt");
@@ -65,7 +65,6 @@ TEST(EndToEndTest, PicturesKeptByOneRunDrawTheNextRunsScreensByteForByte)
     for (std::size_t i = 0; i < kept.size(); ++i) {
         EXPECT_EQ(std::filesystem::file_size(kept[i]), sizes[i]) << kept[i] << " was not mended";
     }
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -55,7 +55,7 @@ void ExpectActivityEvents(const std::filesystem::path& folder, int rightAnswers)
 
 TEST(EndToEndTest, ThreeRightAnswersReadFromTheScreenAreStoredAsTheBestScore)
 {
-    const std::filesystem::path folder = FreshFolder("three");
+    const ScratchFolder folder("three");
     {
         LockstepGame game(folder,
                           {"--seed 11", "--scene Actividad", "--kind SUMA_Y_RESTA", "--variant 0"});
@@ -71,12 +71,11 @@ TEST(EndToEndTest, ThreeRightAnswersReadFromTheScreenAreStoredAsTheBestScore)
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].score, 60);
     EXPECT_EQ(runs[0].rightAnswers, 3);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(EndToEndTest, AnActivityPlayedToItsEndInFrenchShowsFrenchAndKeepsItsBestScore)
 {
-    const std::filesystem::path folder = FreshFolder("french");
+    const ScratchFolder folder("french");
     {
         LockstepGame game(folder, {"--seed 5", "--scene Actividad", "--kind SUMA_Y_RESTA",
                                    "--variant 0", "--lang fr"});
@@ -96,12 +95,11 @@ TEST(EndToEndTest, AnActivityPlayedToItsEndInFrenchShowsFrenchAndKeepsItsBestSco
     }
     EXPECT_EQ(StoredInt(folder / "preferences.sqlite3", "max_scoresuma_y_restaVARIANT_0"), 30);
     ExpectActivityEvents(folder, 2);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(EndToEndTest, BadCommandLinesAndScriptsStopWithExitCodeTwo)
 {
-    const std::filesystem::path folder = FreshFolder("bad");
+    const ScratchFolder folder("bad");
     std::ofstream(folder / "bad.txt") << "at 1 tap 10\n";
     const std::string binary = FS_BINARY;
     for (const std::string& arguments : std::vector<std::string>{
@@ -113,12 +111,11 @@ TEST(EndToEndTest, BadCommandLinesAndScriptsStopWithExitCodeTwo)
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << arguments;
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST(EndToEndTest, WithoutADisplayTheWindowedGameSaysSoAndExitsWithTwo)
 {
-    const std::filesystem::path folder = FreshFolder("nodisplay");
+    const ScratchFolder folder("nodisplay");
     const std::string command =
         "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= " + std::string(FS_BINARY) +
         " --data-dir '" + folder.string() + "' 2>" + (folder / "err.txt").string();
@@ -128,7 +125,6 @@ TEST(EndToEndTest, WithoutADisplayTheWindowedGameSaysSoAndExitsWithTwo)
     std::string line;
     std::getline(err, line);
     EXPECT_NE(line.find("--headless"), std::string::npos) << line;
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

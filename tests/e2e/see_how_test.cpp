@@ -49,7 +49,7 @@ void ExpectWorth(const Screen& panel, const std::string& item, Answer expected)
 
 TEST(SeeHowEndToEndTest, AfterAWrongARightAndASkippedExerciseTheTwoMissedOnesAreWorkedOut)
 {
-    const std::filesystem::path folder = FreshFolder("seehow");
+    const ScratchFolder folder("seehow");
     LockstepGame game(folder,
                       {"--seed 11", "--scene Actividad", "--kind SUMA_Y_RESTA", "--variant 0"});
     game.Send("at 2.5 tap 540 960"); // the tutorial waits for a tap
@@ -93,7 +93,6 @@ TEST(SeeHowEndToEndTest, AfterAWrongARightAndASkippedExerciseTheTwoMissedOnesAre
     EXPECT_FALSE(game.Read(130).Shows("mistakesPanel/card"));
     game.Send("at 130.5 quit");
     EXPECT_EQ(game.Finish(), 0);
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

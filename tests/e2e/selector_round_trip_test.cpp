@@ -68,7 +68,7 @@ public:
 // The whole road of a child who plays one activity from the selector and comes back to it.
 TEST(EndToEndTest, FromTheSelectorARunOfSimplifyingComesBackToItsCardWithItsBestScore)
 {
-    const std::filesystem::path folder = FreshFolder("selector");
+    const ScratchFolder folder("selector");
     {
         LockstepGame game(folder, {"--seed 3", "--scene ActivitySelector"});
         // A first visit: the introduction holds the screen for its first 4.75 s, and the start
@@ -112,7 +112,6 @@ TEST(EndToEndTest, FromTheSelectorARunOfSimplifyingComesBackToItsCardWithItsBest
         EXPECT_EQ(game.Finish(), 0);
     }
     EXPECT_EQ(StoredInt(folder / "preferences.sqlite3", "max_scoresimplificaVARIANT_0"), 10);
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -41,7 +41,7 @@ std::string Launch(const std::filesystem::path& folder, const std::string& name,
 // sounds once. With music switched off there, the next launch reaches the menu in silence.
 TEST(EndToEndTest, TheStartUpChainReachesTheMenuWithTheJingleOnceAndNoneWithMusicOff)
 {
-    const std::filesystem::path folder = FreshFolder("start-up");
+    const ScratchFolder folder("start-up");
     const std::string dump = (folder / "menu.json").string();
     const std::string first =
         Launch(folder, "first",
@@ -59,7 +59,6 @@ TEST(EndToEndTest, TheStartUpChainReachesTheMenuWithTheJingleOnceAndNoneWithMusi
     const std::string second = Launch(folder, "second", "at 4.7 dump " + dump + "\nat 5 quit\n");
     EXPECT_NE(ReadAll(dump).find("\"MenuController\""), std::string::npos) << ReadAll(dump);
     EXPECT_EQ(CountOf(second, "intro_jingle"), 0) << second;
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ std::string At(double time)
 // their side, and the menu button asks for the selector.
 TEST(EndToEndTest, TwoPlayersRaceAndTheFasterOneSeesTheTrophyOnTheirSide)
 {
-    const std::filesystem::path folder = FreshFolder("race");
+    const ScratchFolder folder("race");
     const std::filesystem::path log = folder / "run.log";
     LockstepGame game(folder,
                       {"--scene 1VS1", "--seed 8", "--lang en", "--log '" + log.string() + "'"});
@@ -129,7 +129,7 @@ TEST(EndToEndTest, TwoPlayersRaceAndTheFasterOneSeesTheTrophyOnTheirSide)
 // without the option races through them again.
 TEST(EndToEndTest, TheKindsOfAMatchChosenOnTheCommandLineAreKept)
 {
-    const std::filesystem::path folder = FreshFolder("match-kinds");
+    const ScratchFolder folder("match-kinds");
     for (const std::string option : {"--match-kinds multiplica", ""}) {
         LockstepGame game(folder, {"--scene 1VS1", "--seed 2", option});
         const Objects shown = game.Objects(5.3);

@@ -30,7 +30,7 @@ Labels ShownWithoutHiding(const std::filesystem::path& folder)
 // seconds later in a run that was never hidden.
 TEST(WindowPauseTest, AHiddenWindowStopsTheCountdownAndTheGameGoesOnWhereItWas)
 {
-    const std::filesystem::path folder = FreshFolder("window-pause");
+    const ScratchFolder folder("window-pause");
     const Labels reference = ShownWithoutHiding(folder / "shown");
     LockstepGame game(folder / "hidden", kActivity);
     game.Send("at 2.5 tap 540 960");
@@ -43,7 +43,6 @@ TEST(WindowPauseTest, AHiddenWindowStopsTheCountdownAndTheGameGoesOnWhereItWas)
     EXPECT_EQ(game.Labels(50.5), reference);
     game.Send("at 51 quit");
     EXPECT_EQ(game.Finish(), 0);
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace
