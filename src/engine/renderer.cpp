@@ -72,11 +72,33 @@ int LengthPixels(float length, int texels, float pixelScale)
                                                                  : static_cast<int>(pixels);
 }
 
+// A copy's length on the output: a stand-in's pieces are spread over whole pixels and keep them.
+int CopyLength(float length, int texels, float pixelScale, bool snap)
+{
+    return snap ? LengthPixels(length, texels, pixelScale)
+                : static_cast<int>(std::lround(length * pixelScale));
+}
+
 // SDL multiplies a copy's canvas rectangle by the output scale and truncates it towards zero:
 // the middle of the pixel wanted lands on it whatever the float rounding of the product.
 float CanvasOf(int pixels, float pixelScale)
 {
     return (static_cast<float>(pixels) + (pixels < 0 ? -0.5f : 0.5f)) / pixelScale;
+}
+
+// A sliced picture made from pixels that came off the frame; none when they do not slice.
+std::optional<SlicedPicture> Slice(SurfaceHandle pixels)
+{
+    return SlicedPicture::Slice(pixels.get());
+}
+
+// A whole picture made from pixels that came off the frame; without them, one that rasterises
+// itself when first drawn.
+auto Whole(TintedTexture::Rasteriser again)
+{
+    return [again = std::move(again)](SurfaceHandle pixels) {
+        return pixels ? TintedTexture(std::move(pixels), again) : TintedTexture(again);
+    };
 }
 
 // Scales are rounded up to quarter steps of an octave, so a pulsing button reuses a few textures
@@ -409,10 +431,13 @@ void Renderer::DropRastersOnNewScale()
     // While pictures are still awaited, the stand-ins of the scale before stay, and what was made
     // for the scale between goes.
     if (workers && !RastersAwaited()) {
-        standIns = {rasterScale, std::move(svgs), std::move(shapes)};
+        standIns = {rasterScale, std::move(svgs), std::move(shapes), std::move(slicedShapes),
+                    std::move(slicedSvgs)};
     }
     awaitedSvgs.clear();
     awaitedShapes.clear();
+    awaitedSlicedSvgs.clear();
+    awaitedSlicedShapes.clear();
     rasterScale = scale;
     shine.Forget();
     backdrop.Forget();
@@ -432,7 +457,7 @@ void Renderer::TakeRasterised()
     if (workers->TakeFinished()) {
         ++rasterGeneration;
     }
-    if (standIns.svgs.empty() && standIns.shapes.empty()) {
+    if (standIns.Empty()) {
         return;
     }
     if (RastersAwaited()) {
@@ -491,11 +516,11 @@ SDL_Rect Renderer::CanvasClip(const Rect& clip)
 void Renderer::Draw(TintedTexture& picture, const Affine& world, const Rect& rect, Color tint,
                     float alpha)
 {
-    DrawPart(picture, nullptr, world, rect, tint, alpha);
+    DrawPart(picture, nullptr, world, rect, tint, alpha, CopySource{});
 }
 
 void Renderer::DrawPart(TintedTexture& picture, const SDL_Rect* part, const Affine& world,
-                        const Rect& rect, Color tint, float alpha, bool opaque)
+                        const Rect& rect, Color tint, float alpha, CopySource source)
 {
     const SDL_Color colour{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
     const Uint8 opacity = ToByte(tint.a * alpha);
@@ -508,9 +533,11 @@ void Renderer::DrawPart(TintedTexture& picture, const SDL_Rect* part, const Affi
     }
     const SDL_Color modulation = choice.baked ? SDL_Color{255, 255, 255, ToByte(alpha)}
                                               : SDL_Color{colour.r, colour.g, colour.b, opacity};
+    source.part = part;
+    source.hollow = part ? SDL_Rect{0, 0, 0, 0} : choice.hollow;
+    source.opaque = source.opaque && colour.a == 255;
     Copy(choice.texture, world, rect, modulation, part ? part->w : picture.Width(),
-         part ? part->h : picture.Height(),
-         {part, part ? SDL_Rect{0, 0, 0, 0} : choice.hollow, opaque && colour.a == 255});
+         part ? part->h : picture.Height(), source);
 }
 
 void Renderer::Copy(SDL_Texture* texture, const Affine& world, const Rect& rect,
@@ -522,7 +549,7 @@ void Renderer::Copy(SDL_Texture* texture, const Affine& world, const Rect& rect,
         Sign(rect);
         Sign(modulation);
         Sign(source.part ? *source.part : SDL_Rect{-1, -1, -1, -1});
-        SignCopyBox(world, rect, texelWidth, texelHeight);
+        SignCopyBox(world, rect, texelWidth, texelHeight, source.snap);
         return;
     }
     const auto issue = [&] {
@@ -535,7 +562,8 @@ void Renderer::Copy(SDL_Texture* texture, const Affine& world, const Rect& rect,
     DrawCommand(issue);
 }
 
-void Renderer::SignCopyBox(const Affine& world, const Rect& rect, int texelWidth, int texelHeight)
+void Renderer::SignCopyBox(const Affine& world, const Rect& rect, int texelWidth, int texelHeight,
+                           bool snap)
 {
     const bool upright = !world.HasRotation() && world.a > 0 && world.d > 0;
     if (!upright && !IsHalfTurn(world)) {
@@ -545,8 +573,8 @@ void Renderer::SignCopyBox(const Affine& world, const Rect& rect, int texelWidth
     // Where CopyUnturned puts it, give or take a pixel.
     const Rect box = world.Bounds(rect);
     const float scale = PixelScale();
-    const int width = LengthPixels(box.width, texelWidth, scale);
-    const int height = LengthPixels(box.height, texelHeight, scale);
+    const int width = CopyLength(box.width, texelWidth, scale, snap);
+    const int height = CopyLength(box.height, texelHeight, scale, snap);
     const SDL_Rect pixels{StartPixel(box.x, scale) - 1, StartPixel(box.y, scale) - 1, width + 2,
                           height + 2};
     CountSigned(pixels, width != texelWidth || height != texelHeight);
@@ -603,8 +631,8 @@ void Renderer::CopyUnturned(SDL_Texture* texture, const Rect& box, int texelWidt
                             const CopySource& source)
 {
     const float scale = PixelScale();
-    const int width = LengthPixels(box.width, texelWidth, scale);
-    const int height = LengthPixels(box.height, texelHeight, scale);
+    const int width = CopyLength(box.width, texelWidth, scale, source.snap);
+    const int height = CopyLength(box.height, texelHeight, scale, source.snap);
     const bool scaled = width != texelWidth || height != texelHeight;
     scaledCopies += scaled ? 1 : 0;
     const SDL_Point start{StartPixel(box.x, scale), StartPixel(box.y, scale)};
@@ -694,23 +722,27 @@ bool Renderer::DrawSliced(SlicedPicture& sliced, const Affine& world, const Rect
     const float scale = PixelScale();
     const Rect box{world.a * rect.x + world.tx, world.d * rect.y + world.ty, world.a * rect.width,
                    world.d * rect.height};
+    // On whole output pixels, where the whole picture's copy would land.
+    const Spread spread{StartPixel(box.x, scale),
+                        StartPixel(box.y, scale),
+                        LengthPixels(box.width, sliced.Width(), scale),
+                        LengthPixels(box.height, sliced.Height(), scale),
+                        sliced.Width(),
+                        sliced.Height()};
     // Drawn at another size than its raster (between two raster steps), it is the whole picture
-    // scaled.
-    if (LengthPixels(box.width, sliced.Width(), scale) != sliced.Width() ||
-        LengthPixels(box.height, sliced.Height(), scale) != sliced.Height()) {
+    // scaled; only a stand-in for a new scale's picture is spread in pieces.
+    if (!spread.Fits() && !StandsIn(sliced)) {
         return false;
     }
     const Uint8 opacity = ToByte(tint.a * alpha);
     if (opacity == 0 || OffCanvas(world, rect)) {
         return true;
     }
-    // On whole output pixels, where the whole picture's copy would land.
-    const int left = StartPixel(box.x, scale), top = StartPixel(box.y, scale);
     for (SlicedPicture::Piece& piece : sliced.Pieces()) {
-        const SDL_Rect at{left + piece.at.x, top + piece.at.y, piece.at.w, piece.at.h};
         // A translucent fill blends by other sums than a copy, so only an opaque one stands in
         // for the copies; it stops at the picture's edge, also beside the letterbox bars.
         if (piece.plain && opacity == 255) {
+            const SDL_Rect at = spread.Of(piece.at);
             FillBox({CanvasOf(at.x, scale), CanvasOf(at.y, scale), CanvasOf(at.w, scale),
                      CanvasOf(at.h, scale)},
                     tint, opacity, false);
@@ -718,10 +750,33 @@ bool Renderer::DrawSliced(SlicedPicture& sliced, const Affine& world, const Rect
         }
         TintedTexture* tile = piece.plain ? PlainTile() : &piece.tile;
         if (tile) {
-            DrawTiled(*tile, at, tint, alpha, piece.plain || piece.opaque);
+            DrawTiled(*tile, piece.at, spread, tint, alpha, piece.plain || piece.opaque);
         }
     }
     return true;
+}
+
+SDL_Rect Renderer::Spread::Of(const SDL_Rect& part) const
+{
+    // Rounded to the nearest pixel, halves up, in integers so that a fitting picture's pixels
+    // map to themselves.
+    const auto x = [this](int at) {
+        return left + (2 * at * width + pictureWidth) / (2 * pictureWidth);
+    };
+    const auto y = [this](int at) {
+        return top + (2 * at * height + pictureHeight) / (2 * pictureHeight);
+    };
+    return {x(part.x), y(part.y), x(part.x + part.w) - x(part.x), y(part.y + part.h) - y(part.y)};
+}
+
+bool Renderer::StandsIn(const SlicedPicture& sliced) const
+{
+    const auto holds = [&sliced](const auto& map) {
+        return std::ranges::any_of(map, [&sliced](const auto& entry) {
+            return entry.second && &*entry.second == &sliced;
+        });
+    };
+    return holds(standIns.slicedShapes) || holds(standIns.slicedSvgs);
 }
 
 TintedTexture* Renderer::PlainTile()
@@ -738,18 +793,19 @@ TintedTexture* Renderer::PlainTile()
     return &plainTile;
 }
 
-void Renderer::DrawTiled(TintedTexture& tile, const SDL_Rect& at, Color tint, float alpha,
-                         bool opaque)
+void Renderer::DrawTiled(TintedTexture& tile, const SDL_Rect& piece, const Spread& spread,
+                         Color tint, float alpha, bool opaque)
 {
     const float scale = PixelScale();
-    for (int y = 0; y < at.h; y += tile.Height()) {
-        for (int x = 0; x < at.w; x += tile.Width()) {
-            const SDL_Rect part{0, 0, std::min(tile.Width(), at.w - x),
-                                std::min(tile.Height(), at.h - y)};
+    for (int y = 0; y < piece.h; y += tile.Height()) {
+        for (int x = 0; x < piece.w; x += tile.Width()) {
+            const SDL_Rect part{0, 0, std::min(tile.Width(), piece.w - x),
+                                std::min(tile.Height(), piece.h - y)};
+            const SDL_Rect at = spread.Of({piece.x + x, piece.y + y, part.w, part.h});
             DrawPart(tile, &part, Affine{},
-                     {static_cast<float>(at.x + x) / scale, static_cast<float>(at.y + y) / scale,
-                      static_cast<float>(part.w) / scale, static_cast<float>(part.h) / scale},
-                     tint, alpha, opaque);
+                     {static_cast<float>(at.x) / scale, static_cast<float>(at.y) / scale,
+                      static_cast<float>(at.w) / scale, static_cast<float>(at.h) / scale},
+                     tint, alpha, {.opaque = opaque, .snap = spread.Fits()});
         }
     }
 }
@@ -764,6 +820,10 @@ SlicedPicture* Renderer::SlicedShape(ImageShape shape, int pixelWidth, int pixel
     const ShapeKey key{shape, pixelWidth, pixelHeight, radius, outline};
     auto found = slicedShapes.find(key);
     if (found == slicedShapes.end()) {
+        if (std::optional<SlicedPicture>* standIn = StandInShape(
+                standIns.slicedShapes, slicedShapes, awaitedSlicedShapes, key, Slice)) {
+            return *standIn ? &**standIn : nullptr;
+        }
         const SurfaceHandle raster =
             RasteriseSvg({"shape", ShapeSvg(shape, pixelWidth, pixelHeight, radius, outline),
                           pixelWidth, pixelHeight});
@@ -779,6 +839,11 @@ SlicedPicture* Renderer::SlicedSvg(std::string_view path, int pixelWidth, int pi
     }
     auto found = slicedSvgs.find(PathSizeLess::View(path, pixelWidth, pixelHeight));
     if (found == slicedSvgs.end()) {
+        if (std::optional<SlicedPicture>* standIn =
+                StandInSvg(standIns.slicedSvgs, slicedSvgs, awaitedSlicedSvgs, path, pixelWidth,
+                           pixelHeight, Slice)) {
+            return *standIn ? &**standIn : nullptr;
+        }
         std::optional<SlicedPicture> sliced;
         const std::string name(path);
         if (const std::optional<std::string> document = resources.ReadText(name)) {
@@ -968,7 +1033,9 @@ TintedTexture* Renderer::Svg(std::string_view path, int pixelWidth, int pixelHei
         if (failedSvgs.contains(path)) {
             return nullptr;
         }
-        if (TintedTexture* standIn = StandInSvg(path, pixelWidth, pixelHeight)) {
+        if (TintedTexture* standIn =
+                StandInSvg(standIns.svgs, svgs, awaitedSvgs, path, pixelWidth, pixelHeight,
+                           Whole(SvgRasteriser(std::string(path), pixelWidth, pixelHeight)))) {
             return standIn;
         }
         found = svgs.emplace(PathSizeKey{std::string(path), pixelWidth, pixelHeight},
@@ -987,7 +1054,10 @@ TintedTexture* Renderer::Shape(ImageShape shape, int pixelWidth, int pixelHeight
     const ShapeKey key{shape, pixelWidth, pixelHeight, radius, outline};
     auto found = shapes.find(key);
     if (found == shapes.end()) {
-        if (TintedTexture* standIn = StandInShape(key)) {
+        if (TintedTexture* standIn = StandInShape(
+                standIns.shapes, shapes, awaitedShapes, key,
+                Whole(ShapeRasteriser(ShapeSvg(shape, pixelWidth, pixelHeight, radius, outline),
+                                      pixelWidth, pixelHeight)))) {
             return standIn;
         }
         TintedTexture picture(ShapeRasteriser(
@@ -1004,46 +1074,51 @@ void Renderer::RasteriseOffTheFrame(int threads)
 
 bool Renderer::RastersAwaited() const
 {
-    return !awaitedSvgs.empty() || !awaitedShapes.empty();
+    return !awaitedSvgs.empty() || !awaitedShapes.empty() || !awaitedSlicedSvgs.empty() ||
+           !awaitedSlicedShapes.empty();
 }
 
-TintedTexture* Renderer::StandInSvg(std::string_view path, int pixelWidth, int pixelHeight)
+template <class Map, class Make>
+typename Map::mapped_type*
+Renderer::StandInSvg(Map& old, Map& into, std::set<PathSizeKey, PathSizeLess>& awaited,
+                     std::string_view path, int pixelWidth, int pixelHeight, Make make)
 {
     const float ratio = standIns.scale / rasterScale;
-    for (auto it = standIns.svgs.lower_bound(PathSizeLess::View(path, INT_MIN, INT_MIN));
-         it != standIns.svgs.end() && it->first.path == path; ++it) {
+    for (auto it = old.lower_bound(PathSizeLess::View(path, INT_MIN, INT_MIN));
+         it != old.end() && it->first.path == path; ++it) {
         if (StandsFor(ratio, {it->first.first, it->first.second}, {pixelWidth, pixelHeight})) {
             PathSizeKey key{std::string(path), pixelWidth, pixelHeight};
-            if (awaitedSvgs.contains(key)) {
+            if (awaited.contains(key)) {
                 return &it->second;
             }
             const std::optional<std::string> document = resources.ReadText(path);
             if (!document) {
                 return nullptr;
             }
-            return Await(svgs, awaitedSvgs, std::move(key), it->second,
-                         {path, *document, pixelWidth, pixelHeight},
-                         SvgRasteriser(std::string(path), pixelWidth, pixelHeight));
+            return Await(into, awaited, std::move(key), it->second,
+                         {path, *document, pixelWidth, pixelHeight}, std::move(make));
         }
     }
     return nullptr;
 }
 
-TintedTexture* Renderer::StandInShape(const ShapeKey& key)
+template <class Map, class Make>
+typename Map::mapped_type* Renderer::StandInShape(Map& old, Map& into, std::set<ShapeKey>& awaited,
+                                                  const ShapeKey& key, Make make)
 {
     const auto [shape, width, height, radius, outline] = key;
     const float ratio = standIns.scale / rasterScale;
-    for (auto it = standIns.shapes.lower_bound({shape, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
-         it != standIns.shapes.end() && std::get<0>(it->first) == shape; ++it) {
+    for (auto it = old.lower_bound({shape, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+         it != old.end() && std::get<0>(it->first) == shape; ++it) {
         const auto [_, oldWidth, oldHeight, oldRadius, oldOutline] = it->first;
         if (StandsFor(ratio, {oldWidth, oldHeight}, {width, height}) &&
             StandsFor(ratio, {oldRadius, oldOutline}, {radius, outline})) {
-            if (awaitedShapes.contains(key)) {
+            if (awaited.contains(key)) {
                 return &it->second;
             }
-            std::string document = ShapeSvg(shape, width, height, radius, outline);
-            return Await(shapes, awaitedShapes, key, it->second, {"shape", document, width, height},
-                         ShapeRasteriser(document, width, height));
+            const std::string document = ShapeSvg(shape, width, height, radius, outline);
+            return Await(into, awaited, key, it->second, {"shape", document, width, height},
+                         std::move(make));
         }
     }
     return nullptr;
@@ -1059,21 +1134,20 @@ bool Renderer::StandsFor(float ratio, std::pair<int, int> old, std::pair<int, in
                kSlack;
 }
 
-template <class Map, class Awaited>
-TintedTexture* Renderer::Await(Map& into, Awaited& awaited, typename Map::key_type key,
-                               TintedTexture& standIn, const RasterCache::Key& picture,
-                               TintedTexture::Rasteriser again)
+template <class Map, class Awaited, class Make>
+typename Map::mapped_type* Renderer::Await(Map& into, Awaited& awaited, typename Map::key_type key,
+                                           typename Map::mapped_type& standIn,
+                                           const RasterCache::Key& picture, Make make)
 {
     if (SurfaceHandle kept = rasters ? rasters->Find(picture) : nullptr) {
-        return &into.emplace(std::move(key), TintedTexture(std::move(kept), std::move(again)))
-                    .first->second;
+        return &into.emplace(std::move(key), make(std::move(kept))).first->second;
     }
     awaited.insert(key);
     FrameDemand::NextFrame();
     workers->Rasterise(std::string(picture.document), picture.width, picture.height,
                        [this, &into, &awaited, key, name = std::string(picture.name),
                         document = std::string(picture.document), width = picture.width,
-                        height = picture.height, again = std::move(again)](SurfaceHandle pixels) {
+                        height = picture.height, make = std::move(make)](SurfaceHandle pixels) {
                            // A scale left meanwhile lets go of what it awaited.
                            if (awaited.erase(key) == 0) {
                                return;
@@ -1081,8 +1155,7 @@ TintedTexture* Renderer::Await(Map& into, Awaited& awaited, typename Map::key_ty
                            if (pixels && rasters) {
                                rasters->Store({name, document, width, height}, *pixels);
                            }
-                           into.emplace(key, pixels ? TintedTexture(std::move(pixels), again)
-                                                    : TintedTexture(again));
+                           into.emplace(key, make(std::move(pixels)));
                        });
     return &standIn;
 }

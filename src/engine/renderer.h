@@ -94,14 +94,15 @@ public:
                                int outline);
     SlicedPicture* SlicedSvg(std::string_view path, int pixelWidth, int pixelHeight);
     // Draws the pieces over `rect` upright at their raster size; false when the picture must be
-    // drawn whole (turned, or drawn at another size).
+    // drawn whole (turned, or drawn at another size). The pieces of a picture of the scale before,
+    // standing in for one of a new scale, are spread over `rect` instead, edge to edge.
     bool DrawSliced(SlicedPicture& sliced, const Affine& world, const Rect& rect, Color tint,
                     float alpha);
     // From now on a window resized to a new scale goes on drawing the pictures and shapes of the
-    // scale before, scaled, while `threads` workers rasterise them anew, and each takes its
-    // stand-in's place once its pixels have come (its texture made here, on the drawing thread);
-    // until they all have, every frame asks for the next. Otherwise the first frame at a new scale
-    // rasterises everything itself. Text is rasterised in the frame either way.
+    // scale before (whole or sliced), scaled, while `threads` workers rasterise them anew, and each
+    // takes its stand-in's place once its pixels have come (its texture made here, on the drawing
+    // thread); until they all have, every frame asks for the next. Otherwise the first frame at a
+    // new scale rasterises everything itself. Text is rasterised in the frame either way.
     void RasteriseOffTheFrame(int threads);
     // Pictures of the window's scale that workers are still rasterising.
     bool RastersAwaited() const;
@@ -186,19 +187,28 @@ private:
     TintedTexture::Rasteriser SvgRasteriser(std::string path, int pixelWidth, int pixelHeight);
     TintedTexture::Rasteriser ShapeRasteriser(std::string document, int pixelWidth,
                                               int pixelHeight);
-    // The raster of the scale before that stands in for one at this scale while it is rasterised
-    // off the frame; none when there is none (the frame rasterises it).
-    TintedTexture* StandInSvg(std::string_view path, int pixelWidth, int pixelHeight);
-    TintedTexture* StandInShape(const ShapeKey& key);
+    // The picture of the scale before in `old` that stands in for one at this scale while it is
+    // rasterised off the frame, to go in `into` made by `make` from its pixels; none when there
+    // is none (the frame rasterises it).
+    template <class Map, class Make>
+    typename Map::mapped_type*
+    StandInSvg(Map& old, Map& into, std::set<PathSizeKey, PathSizeLess>& awaited,
+               std::string_view path, int pixelWidth, int pixelHeight, Make make);
+    template <class Map, class Make>
+    typename Map::mapped_type* StandInShape(Map& old, Map& into, std::set<ShapeKey>& awaited,
+                                            const ShapeKey& key, Make make);
+    // Whether a sliced picture is one of the scale before, standing in.
+    bool StandsIn(const SlicedPicture& sliced) const;
     // Whether sizes of the scale before (a width and a height, or a radius and an outline) are
     // those wanted now, scaled by `ratio` (the old scale over the new).
     static bool StandsFor(float ratio, std::pair<int, int> old, std::pair<int, int> wanted);
-    // The picture for `key`, not awaited yet: from the cache when it is kept there, else
-    // `standIn` while the workers rasterise it, to be put in `into` when its pixels come.
-    template <class Map, class Awaited>
-    TintedTexture* Await(Map& into, Awaited& awaited, typename Map::key_type key,
-                         TintedTexture& standIn, const RasterCache::Key& picture,
-                         TintedTexture::Rasteriser again);
+    // The picture for `key`, not awaited yet: made by `make` from its pixels in the cache when
+    // they are kept there, else `standIn` while the workers rasterise it, to be put in `into`
+    // when its pixels come.
+    template <class Map, class Awaited, class Make>
+    typename Map::mapped_type* Await(Map& into, Awaited& awaited, typename Map::key_type key,
+                                     typename Map::mapped_type& standIn,
+                                     const RasterCache::Key& picture, Make make);
     // Puts the pictures rasterised off the frame in place; lets the stand-ins go once none is
     // awaited.
     void TakeRasterised();
@@ -244,23 +254,42 @@ private:
         SDL_Rect hollow{0, 0, 0, 0};
         // Every texel copied is opaque in the colour drawn: unfaded, it is copied plainly.
         bool opaque = false;
+        // A length within a pixel of the texture's takes the texture's (a plain blit, not a
+        // scaled one); the pieces of a stand-in, spread edge to edge, keep their own.
+        bool snap = true;
     };
     void Copy(SDL_Texture* texture, const Affine& world, const Rect& rect, SDL_Color modulation,
               int texelWidth, int texelHeight, const CopySource& source);
     void IssueCopy(SDL_Texture* texture, const Affine& world, const Rect& rect,
                    SDL_Color modulation, int texelWidth, int texelHeight, const CopySource& source);
-    // Draw of a part of the picture (all of it for none), upright; `opaque` when its texels are.
+    // Draw of a part of the picture (all of it for none), upright; of `source`, whether its texels
+    // are opaque and whether its length snaps to the texture's.
     void DrawPart(TintedTexture& picture, const SDL_Rect* part, const Affine& world,
-                  const Rect& rect, Color tint, float alpha, bool opaque = false);
+                  const Rect& rect, Color tint, float alpha, CopySource source);
     // White, the size of a slice's tile; none when it cannot be made.
     TintedTexture* PlainTile();
-    // Copies of `tile` over `at`, in output pixels.
-    void DrawTiled(TintedTexture& tile, const SDL_Rect& at, Color tint, float alpha, bool opaque);
+    // Where the pixels of a sliced picture go on the output: at `left`, `top`, its size spread
+    // over `width` x `height` (its own size but for a stand-in), each edge rounded on its own so
+    // that neighbours meet.
+    struct Spread {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        int pictureWidth = 1;
+        int pictureHeight = 1;
+        bool Fits() const { return width == pictureWidth && height == pictureHeight; }
+        SDL_Rect Of(const SDL_Rect& part) const;
+    };
+    // Copies of `tile` over `piece`, in the picture's pixels.
+    void DrawTiled(TintedTexture& tile, const SDL_Rect& piece, const Spread& spread, Color tint,
+                   float alpha, bool opaque);
     // Commands are numbered alike when signed and when drawn, except those painted into a layer.
     // Each is signed with the box of output pixels it may touch (within its clip), and whether it
     // must be drawn whole when drawn again within damage (OverlayBackdrop).
     void CountSigned(const SDL_Rect& box, bool whole);
-    void SignCopyBox(const Affine& world, const Rect& rect, int texelWidth, int texelHeight);
+    void SignCopyBox(const Affine& world, const Rect& rect, int texelWidth, int texelHeight,
+                     bool snap);
     // The output pixels of a canvas box, with a margin for SDL's rounding.
     SDL_Rect OutwardPixels(const Rect& box) const;
     static Rect VertexBounds(std::span<const SDL_Vertex> vertices);
@@ -324,10 +353,18 @@ private:
         float scale = 1;
         std::map<PathSizeKey, TintedTexture, PathSizeLess> svgs;
         std::map<ShapeKey, TintedTexture> shapes;
+        std::map<ShapeKey, std::optional<SlicedPicture>> slicedShapes;
+        std::map<PathSizeKey, std::optional<SlicedPicture>, PathSizeLess> slicedSvgs;
+        bool Empty() const
+        {
+            return svgs.empty() && shapes.empty() && slicedShapes.empty() && slicedSvgs.empty();
+        }
     };
     StandIns standIns;
     std::set<PathSizeKey, PathSizeLess> awaitedSvgs;
     std::set<ShapeKey> awaitedShapes;
+    std::set<PathSizeKey, PathSizeLess> awaitedSlicedSvgs;
+    std::set<ShapeKey> awaitedSlicedShapes;
     // Rises whenever pictures take their stand-ins' places or the stand-ins go, so that the
     // signature changes with them.
     unsigned rasterGeneration = 0;

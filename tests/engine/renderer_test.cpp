@@ -74,8 +74,7 @@ protected:
     }
 
     // The test picture (a 2:1 badge, fitted) and a blue rounded key beside it.
-    // The key is below the size from which shapes are sliced, so it is one picture, which a new
-    // scale can stand in for (sliced pictures are rasterised anew in the frame).
+    // The key is below the size from which shapes are sliced, so it is one picture.
     static void AddBadgeAndKey(Scene& scene)
     {
         Image* badge = AddImage(scene.CreateObject("badge"), {100, 100, 400, 400}, {1, 1, 1, 1});
@@ -1067,6 +1066,67 @@ TEST_F(RendererTest, OffTheFrameANewScaleDrawsTheOldPicturesScaledUntilTheNewOne
     EXPECT_NE(renderer.FrameSignature(engine), standingIn) << "a window draws the new pictures";
     renderer.DrawSignedFrame(engine);
     EXPECT_FALSE(FrameDemand::NextFrameWanted());
+    EXPECT_EQ(renderer.ScaledCopies(), 0);
+    const std::vector<Uint32> offTheFrame = Pixels(*target);
+    Renderer inTheFrame(target->Sdl(), resources);
+    inTheFrame.DrawFrame(engine);
+    EXPECT_TRUE(Pixels(*target) == offTheFrame);
+}
+
+// A large panel kept in pieces stands in at a new scale with its pieces spread edge to edge: no
+// row or column across it shows a seam (a gap shows the clear colour, an overlap blends the
+// translucent colour twice), and once its pieces of the new scale come, it draws what a renderer
+// that rasterised them in its frame draws.
+TEST_F(RendererTest, OffTheFrameASlicedPanelStandsInWithItsPiecesEdgeToEdge)
+{
+    Build([&](Scene& scene) {
+        AddImage(scene.CreateObject("panel"), {100, 100, 880, 1300}, {0.2f, 0.4f, 0.9f, 0.5f},
+                 ImageShape::RoundedRectangle)
+            ->cornerRadius = 60;
+    });
+    renderer.RasteriseOffTheFrame(1);
+    renderer.DrawFrame(engine);
+    // 0.7 spreads the pieces over fractional pixels.
+    SDL_RenderSetScale(target->Sdl(), 0.7f, 0.7f);
+    renderer.DrawFrame(engine);
+    ASSERT_TRUE(renderer.RastersAwaited()) << "the panel of the new scale is rasterised off it";
+    EXPECT_GT(renderer.ScaledCopies(), 0) << "its pieces of the scale before, spread";
+    const SDL_Color middle = target->PixelAt(378, 525);
+    for (int x = 80; x < 680; ++x) {
+        EXPECT_TRUE(Near(target->PixelAt(x, 525), middle, 2)) << "at x " << x;
+    }
+    for (int y = 80; y < 970; ++y) {
+        EXPECT_TRUE(Near(target->PixelAt(378, y), middle, 2)) << "at y " << y;
+    }
+
+    DrawUntilRasterised();
+    ASSERT_FALSE(renderer.RastersAwaited());
+    renderer.DrawFrame(engine);
+    EXPECT_EQ(renderer.ScaledCopies(), 0);
+    EXPECT_TRUE(Near(target->PixelAt(378, 525), middle, 2));
+    const std::vector<Uint32> offTheFrame = Pixels(*target);
+    Renderer inTheFrame(target->Sdl(), resources);
+    inTheFrame.DrawFrame(engine);
+    EXPECT_TRUE(Pixels(*target) == offTheFrame);
+}
+
+// A large picture that did not slice at the scale before is not rasterised in the frame at a new
+// one to try slicing it again: that is tried off the frame too, while its whole picture of the
+// scale before stands in, scaled.
+TEST_F(RendererTest, OffTheFrameALargePictureNotSlicedBeforeStandsInWhole)
+{
+    Build([&](Scene& scene) {
+        AddImage(scene.CreateObject("badge"), {100, 100, 400, 400}, {1, 1, 1, 1})
+            ->SetSprite("tests/data/badge.svg");
+    });
+    renderer.RasteriseOffTheFrame(1);
+    renderer.DrawFrame(engine);
+    SDL_RenderSetScale(target->Sdl(), 1.5f, 1.5f);
+    renderer.DrawFrame(engine);
+    EXPECT_TRUE(renderer.RastersAwaited());
+    EXPECT_EQ(renderer.ScaledCopies(), 1) << "the badge, from its old raster";
+    DrawUntilRasterised();
+    renderer.DrawFrame(engine);
     EXPECT_EQ(renderer.ScaledCopies(), 0);
     const std::vector<Uint32> offTheFrame = Pixels(*target);
     Renderer inTheFrame(target->Sdl(), resources);
