@@ -396,17 +396,19 @@ void Renderer::PaintLayer(Layer& layer, const WalkNode& node, const Rect& box, i
     SceneWalker::WalkChildren(node, draw);
     painting = false;
     // Drawing over transparent pixels leaves their colours multiplied by their coverage: divided
-    // back out, the edges and shadows blend as they would have drawn directly.
-    layerPixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                           layerPixels.data(), width * 4) == 0;
-    // Back to what the frame is drawn on: the output, or the texture under a dim.
-    SDL_SetRenderTarget(renderer, backdrop.Target());
-    if (backdrop.Target()) {
-        SDL_RenderSetScale(renderer, scale, scale);
-    }
-    if (read) {
-        for (Uint32& pixel : layerPixels) {
+    // back out, the edges and shadows blend as they would have drawn directly. A band of rows at
+    // a time, so the pixels read back are a band's, not the whole layer's (a card's is megabytes).
+    const int bandRows = std::min(height, kLayerBandRows);
+    layerPixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(bandRows));
+    for (int top = 0; top < height; top += bandRows) {
+        const SDL_Rect band{0, top, width, std::min(bandRows, height - top)};
+        if (SDL_RenderReadPixels(renderer, &band, SDL_PIXELFORMAT_ARGB8888, layerPixels.data(),
+                                 width * 4) != 0) {
+            break;
+        }
+        for (Uint32& pixel :
+             std::span(layerPixels)
+                 .first(static_cast<std::size_t>(width) * static_cast<std::size_t>(band.h))) {
             const Uint32 a = pixel >> 24;
             if (a != 0 && a != 255) {
                 const auto straight = [a](Uint32 c) {
@@ -416,7 +418,12 @@ void Renderer::PaintLayer(Layer& layer, const WalkNode& node, const Rect& box, i
                         (straight((pixel >> 8) & 0xFF) << 8) | straight(pixel & 0xFF);
             }
         }
-        SDL_UpdateTexture(layer.texture.get(), nullptr, layerPixels.data(), width * 4);
+        SDL_UpdateTexture(layer.texture.get(), &band, layerPixels.data(), width * 4);
+    }
+    // Back to what the frame is drawn on: the output, or the texture under a dim.
+    SDL_SetRenderTarget(renderer, backdrop.Target());
+    if (backdrop.Target()) {
+        SDL_RenderSetScale(renderer, scale, scale);
     }
     layer.drawnAt = frames;
 }

@@ -169,6 +169,8 @@ private:
         int usedAt = 0;
     };
     static constexpr int kLayerRefresh = 8;
+    // A layer's pixels are read back and mended this many rows at a time.
+    static constexpr int kLayerBandRows = 128;
 
     void DrawGraphics(const WalkNode& node, const Affine& world, float alpha);
     // Draws the node's subtree from its layer, drawing the layer first when it is not current.
@@ -370,7 +372,7 @@ private:
     unsigned rasterGeneration = 0;
     ShineShader shine;
     std::vector<Layer> layers;
-    // Pixels read back from a layer, kept for the next one while any layer lives.
+    // A band of pixels read back from a layer, kept for the next one while any layer lives.
     std::vector<Uint32> layerPixels;
     int frames = 0;
     // Last, so its threads stop before what their results would go into.
