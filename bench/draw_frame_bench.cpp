@@ -96,7 +96,9 @@ template <class Game> double OneToOneDrawSeconds(Game& game, engine::Resources& 
 // Mode 0 draws the same frame again and again. Mode 1 runs one game frame (untimed) before each
 // draw, so the timer, animations and fades move as they do on screen. Mode 2 times the whole
 // frame: update and draw.
-template <class Game> void DrawFrames(benchmark::State& state, Game& game, int scalePercent = 100)
+template <class Game>
+void DrawFrames(benchmark::State& state, Game& game, int scalePercent = 100,
+                bool keepOutput = false)
 {
     const bool live = state.range(0) != 0;
     const bool timeUpdate = state.range(0) == 2;
@@ -108,6 +110,9 @@ template <class Game> void DrawFrames(benchmark::State& state, Game& game, int s
     }
     engine::Resources resources(FS_SOURCE_ASSETS);
     engine::Renderer renderer(target->Sdl(), resources);
+    if (keepOutput) {
+        renderer.KeepOutput();
+    }
     renderer.DrawFrame(game.GetEngine());
     const int warmTextures = renderer.TexturesCreated();
     std::uint64_t drawAllocations = 0;
@@ -183,12 +188,14 @@ BENCHMARK(BM_OverlayDrawFrame)
     ->Unit(benchmark::kMillisecond);
 
 // Every screen a child meets, drawn live (a game frame before each draw, untimed), each as a
-// ratio to a full-screen copy ("x full-screen copy"): at most one is the aim.
+// ratio to a full-screen copy ("x full-screen copy"): at most one is the aim. Drawn whole on the
+// output every frame (kept 0), or as a window on the software renderer draws it (kept 1), which
+// keeps the output's pixels: a frame without a dim is drawn again only where it changed.
 enum class Screen { Activity, Tutorial, EndDisplay, ReviewPrompt, Selector, Menu, Match };
 
 template <class Game> void DrawScreen(benchmark::State& state, Game&& game)
 {
-    DrawFrames(state, game);
+    DrawFrames(state, game, 100, state.range(2) != 0);
 }
 
 void BM_ScreenDrawFrame(benchmark::State& state)
@@ -224,8 +231,8 @@ void BM_ScreenDrawFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ScreenDrawFrame)
-    ->ArgsProduct({{1}, {0, 1, 2, 3, 4, 5, 6}})
-    ->ArgNames({"mode", "screen"})
+    ->ArgsProduct({{1}, {0, 1, 2, 3, 4, 5, 6}, {0, 1}})
+    ->ArgNames({"mode", "screen", "kept"})
     ->Unit(benchmark::kMillisecond);
 
 // Times whole frames of the selector, update and draw, each set up by `prepare(frame number)`,

@@ -372,6 +372,7 @@ bool GameApp::Screenshot(const std::string& path)
             return false;
         }
         offscreenRenderer = std::make_unique<engine::Renderer>(offscreen->Sdl(), *resources);
+        offscreenRenderer->KeepOutput();
     }
     offscreenRenderer->DrawFrame(*engine);
     return offscreen->SaveScreenshot(path);
@@ -490,7 +491,11 @@ engine::FrameDecision GameApp::PresentWindowFrame(bool input)
     }
     engine->ReportDemand();
     const std::uint64_t signature = windowRenderer->FrameSignature(*engine);
-    outlook.screenChanged = events->TakeRedraw() || signature != shownSignature;
+    const bool redraw = events->TakeRedraw();
+    if (redraw) {
+        windowRenderer->OutputLost();
+    }
+    outlook.screenChanged = redraw || signature != shownSignature;
     outlook.movesOnItsOwn = engine::FrameDemand::NextFrameWanted();
     const engine::FrameDecision decision = pacer->Decide(outlook);
     if (decision.draw) {
@@ -527,6 +532,7 @@ int GameApp::Loop()
 {
     if (window) {
         windowRenderer = std::make_unique<engine::Renderer>(window->Sdl(), *resources);
+        windowRenderer->KeepOutput();
         pacer = std::make_unique<engine::FramePacer>(window->RefreshPeriod(), window->HasVsync());
         engine::Log::Info("Window: frames paced to " +
                           std::to_string(std::lround(1 / pacer->RefreshPeriod())) + " Hz by " +

@@ -490,7 +490,8 @@ void Renderer::SignCopyBox(const Affine& world, const Rect& rect, int texelWidth
 {
     const bool upright = !world.HasRotation() && world.a > 0 && world.d > 0;
     if (!upright && !IsHalfTurn(world)) {
-        CountSigned(OutwardPixels(world.Bounds(rect)), true);
+        // SDL turns the picture into a surface of its own, a pixel or two past the exact bounds.
+        CountSigned(OutwardPixels(world.Bounds(rect), 4), true);
         return;
     }
     // Where CopyUnturned puts it, give or take a pixel.
@@ -503,14 +504,13 @@ void Renderer::SignCopyBox(const Affine& world, const Rect& rect, int texelWidth
     CountSigned(pixels, width != texelWidth || height != texelHeight);
 }
 
-SDL_Rect Renderer::OutwardPixels(const Rect& box) const
+SDL_Rect Renderer::OutwardPixels(const Rect& box, int margin) const
 {
-    // Two pixels more on every side than the box covers: SDL rounds edges its own way.
     const float scale = PixelScale();
-    const int left = static_cast<int>(std::floor(box.x * scale)) - 2;
-    const int top = static_cast<int>(std::floor(box.y * scale)) - 2;
-    return {left, top, static_cast<int>(std::ceil((box.x + box.width) * scale)) + 2 - left,
-            static_cast<int>(std::ceil((box.y + box.height) * scale)) + 2 - top};
+    const int left = static_cast<int>(std::floor(box.x * scale)) - margin;
+    const int top = static_cast<int>(std::floor(box.y * scale)) - margin;
+    return {left, top, static_cast<int>(std::ceil((box.x + box.width) * scale)) + margin - left,
+            static_cast<int>(std::ceil((box.y + box.height) * scale)) + margin - top};
 }
 
 void Renderer::IssueCopy(SDL_Texture* texture, const Affine& world, const Rect& rect,

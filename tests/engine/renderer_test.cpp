@@ -848,7 +848,8 @@ TEST_F(RendererTest, UnderADimmingOverlayOnlyAChangeIsDrawnAgain)
 namespace {
 
 // A little of what lies under a still dim changes, frame after frame: each frame is repaired only
-// where it changed, and shows exactly the pixels of drawing everything afresh. The scene has every
+// where it changed, and shows exactly the pixels of drawing everything afresh. So does a frame
+// without the dim repaired on its own output. The scene has every
 // way of drawing under the dim: pictures copied 1:1, a picture grown (copied scaled) and one
 // turned, text, a list clipped by its mask, a group faded as one layer, and particles.
 class DamageUnderADimTest : public SdlLibrariesTest {
@@ -858,6 +859,7 @@ protected:
         GameObject* pulse = nullptr;
         GameObject* turned = nullptr;
         GameObject* listed = nullptr;
+        GameObject* dim = nullptr;
         FadeGroup* group = nullptr;
         ParticleSystem* sparks = nullptr;
     };
@@ -919,7 +921,8 @@ protected:
             parts.sparks->startSpeed = {60, 60};
             parts.sparks->startColor = Color::FromRgb(0xFFBE0B);
             parts.sparks->endColor = Color::FromRgb(0xFFBE0B);
-            AddImage(scene.CreateObject("dim"), {0, 0, 1080, 1920}, Color::FromRgb(0x000000, 0.5f),
+            parts.dim = scene.CreateObject("dim");
+            AddImage(parts.dim, {0, 0, 1080, 1920}, Color::FromRgb(0x000000, 0.5f),
                      ImageShape::Rectangle);
             AddImage(scene.CreateObject("panel"), {200, 1500, 600, 300}, Color::FromRgb(0xFFFFFF),
                      ImageShape::RoundedRectangle);
@@ -960,37 +963,48 @@ TEST_F(DamageUnderADimTest, ARepairedBackdropShowsWhatDrawingEverythingShows)
         [&] { engine.RunFrame(1.0f / 60); },
         [&] { parts.group->Owner().Transform().anchoredPosition.x -= 200; },
     };
-    for (const int percent : {100, 90, 150}) {
-        SCOPED_TRACE(percent);
-        engine.LoadSceneNow("Test");
-        auto window = Window(percent);
-        auto afresh = Window(percent);
-        ASSERT_TRUE(window && afresh) << error;
-        Renderer kept(window->Sdl(), resources);
-        for (int frame = 0; frame < 3; ++frame) {
-            kept.DrawFrame(engine);
+    // Under a dim, and without one on an output only the renderer draws on.
+    for (const bool dimmed : {true, false}) {
+        for (const int percent : {100, 90, 150}) {
+            SCOPED_TRACE(std::to_string(percent) + (dimmed ? " dimmed" : " kept output"));
+            engine.LoadSceneNow("Test");
+            parts.dim->SetActive(dimmed);
+            auto window = Window(percent);
+            auto afresh = Window(percent);
+            ASSERT_TRUE(window && afresh) << error;
+            Renderer kept(window->Sdl(), resources);
+            if (!dimmed) {
+                kept.KeepOutput();
+            }
+            for (int frame = 0; frame < 3; ++frame) {
+                kept.DrawFrame(engine);
+            }
+            const auto repairedNow = [&] {
+                return dimmed ? kept.RepairedBackdrop() : kept.RepairedOutput();
+            };
+            EXPECT_EQ(dimmed ? kept.ReusedBackdrop() : repairedNow(), true);
+            int repaired = 0, reused = 0;
+            const auto drawnAlike = [&] {
+                Renderer fresh(afresh->Sdl(), resources);
+                fresh.DrawFrame(engine);
+                EXPECT_FALSE(fresh.ReusedBackdrop() || fresh.RepairedBackdrop() ||
+                             fresh.RepairedOutput());
+                return Pixels(*window) == Pixels(*afresh);
+            };
+            for (std::size_t i = 0; i < std::size(changes); ++i) {
+                SCOPED_TRACE(i);
+                changes[i]();
+                kept.DrawFrame(engine);
+                repaired += repairedNow() ? 1 : 0;
+                EXPECT_TRUE(drawnAlike());
+                // Still again (particles just played take a frame to show): copied.
+                kept.DrawFrame(engine);
+                reused += (dimmed ? kept.ReusedBackdrop() : repairedNow()) ? 1 : 0;
+                EXPECT_TRUE(drawnAlike());
+            }
+            EXPECT_GE(reused, static_cast<int>(std::size(changes)) - 1);
+            EXPECT_GE(repaired, 5) << "most changes are small";
         }
-        ASSERT_TRUE(kept.ReusedBackdrop());
-        int repaired = 0, reused = 0;
-        const auto drawnAlike = [&] {
-            Renderer fresh(afresh->Sdl(), resources);
-            fresh.DrawFrame(engine);
-            EXPECT_FALSE(fresh.ReusedBackdrop() || fresh.RepairedBackdrop());
-            return Pixels(*window) == Pixels(*afresh);
-        };
-        for (std::size_t i = 0; i < std::size(changes); ++i) {
-            SCOPED_TRACE(i);
-            changes[i]();
-            kept.DrawFrame(engine);
-            repaired += kept.RepairedBackdrop() ? 1 : 0;
-            EXPECT_TRUE(drawnAlike());
-            // Still again (particles just played take a frame to show): copied.
-            kept.DrawFrame(engine);
-            reused += kept.ReusedBackdrop() ? 1 : 0;
-            EXPECT_TRUE(drawnAlike());
-        }
-        EXPECT_GE(reused, static_cast<int>(std::size(changes)) - 1);
-        EXPECT_GE(repaired, 5) << "most changes are small";
     }
 }
 
