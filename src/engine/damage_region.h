@@ -38,6 +38,7 @@ public:
     // Pixels covered, counted once.
     long Area() const;
     long PictureArea() const { return static_cast<long>(picture.w) * picture.h; }
+    const SDL_Rect& Picture() const { return picture; }
     // Whether the pixels of `box` on the picture lie wholly inside one piece, and whether any
     // reaches a piece.
     bool Contains(const SDL_Rect& box) const;

@@ -25,29 +25,58 @@ void OverlayBackdrop::BeginFrame(SDL_Renderer* renderer, float pixelScale, SDL_C
     repaired = false;
     repairedOutput = false;
     mode = Mode::Draw;
-    if (dimAt == 0) {
-        BeginFrameWithoutDim(renderer, pixelScale, clearColour);
-        return;
-    }
-    outputHeld = false;
     const int wide = static_cast<int>(std::lround(static_cast<float>(kCanvasWidth) * pixelScale));
     const int high = static_cast<int>(std::lround(static_cast<float>(kCanvasHeight) * pixelScale));
-    const Uint32 clear = Packed(clearColour);
-    damage.Reset(wide, high, pixelScale);
-    // Little or nothing changed under the dim since the frame before.
-    const bool still =
-        heldDim > 0 && heldScale == pixelScale && heldClear == clear && FindDamage(heldDim, dimAt);
-    const bool holds = still && valid && wide == width && high == height;
-    valid = holds && damage.Empty();
-    mode = valid                                 ? Mode::Copy
-           : holds                               ? Mode::Repair
-           : still && Make(renderer, wide, high) ? Mode::Compose
-                                                 : Mode::Draw;
-    // The texture is copied plainly over the whole output once its dim is drawn: nothing under it
-    // need be cleared.
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-    if (mode == Mode::Draw || outputWidth != wide || outputHeight != high) {
+    const bool fills = outputWidth == wide && outputHeight == high;
+    SDL_RendererInfo info{};
+    const bool keeps = outputKept && fills && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                       std::string_view(info.name) == "software";
+    const Uint32 clear = Packed(clearColour);
+    const bool comparable = heldScale == pixelScale && heldClear == clear;
+    damage.Reset(wide, high, pixelScale);
+    if (keeps && outputHeld && comparable &&
+        FindDamage(static_cast<int>(held.size()), static_cast<int>(signedCommands.size()))) {
+        // The output still shows the frame before: it is repaired there, dimmed or not.
+        texture.reset();
+        valid = false;
+        mode = Mode::RepairOutput;
+        repairedOutput = true;
+        StartRepair(renderer, clearColour);
+    }
+    else if (dimAt == 0) {
+        texture.reset();
+        valid = false;
+        ClearOutput(renderer, clearColour);
+    }
+    else {
+        damage.Reset(wide, high, pixelScale);
+        BeginBackdrop(renderer, pixelScale, clearColour, comparable, fills);
+    }
+    outputHeld = keeps;
+    scale = pixelScale;
+    std::swap(held, signedCommands);
+    heldDim = dimAt;
+    heldScale = pixelScale;
+    heldClear = clear;
+}
+
+void OverlayBackdrop::BeginBackdrop(SDL_Renderer* renderer, float pixelScale, SDL_Color clearColour,
+                                    bool comparable, bool fills)
+{
+    const SDL_Rect& picture = damage.Picture();
+    // Little or nothing changed under the dim since the frame before.
+    const bool still = heldDim > 0 && comparable && FindDamage(heldDim, dimAt);
+    const bool holds = still && valid && picture.w == width && picture.h == height;
+    valid = holds && damage.Empty();
+    mode = valid                                           ? Mode::Copy
+           : holds                                         ? Mode::Repair
+           : still && Make(renderer, picture.w, picture.h) ? Mode::Compose
+                                                           : Mode::Draw;
+    // The texture is copied plainly over the whole output once its dim is drawn: nothing under it
+    // need be cleared.
+    if (mode == Mode::Draw || !fills) {
         ClearOutput(renderer, clearColour);
     }
     if (mode == Mode::Repair || mode == Mode::Compose) {
@@ -62,42 +91,6 @@ void OverlayBackdrop::BeginFrame(SDL_Renderer* renderer, float pixelScale, SDL_C
             ClearOutput(renderer, clearColour);
         }
     }
-    scale = pixelScale;
-    std::swap(held, signedCommands);
-    heldDim = dimAt;
-    heldScale = pixelScale;
-    heldClear = clear;
-}
-
-void OverlayBackdrop::BeginFrameWithoutDim(SDL_Renderer* renderer, float pixelScale,
-                                           SDL_Color clearColour)
-{
-    texture.reset();
-    valid = false;
-    int wide = 0, high = 0;
-    SDL_RendererInfo info{};
-    const bool keeps = outputKept && SDL_GetRendererInfo(renderer, &info) == 0 &&
-                       std::string_view(info.name) == "software" &&
-                       SDL_GetRendererOutputSize(renderer, &wide, &high) == 0 &&
-                       wide == static_cast<int>(std::lround(kCanvasWidth * pixelScale)) &&
-                       high == static_cast<int>(std::lround(kCanvasHeight * pixelScale));
-    const Uint32 clear = Packed(clearColour);
-    damage.Reset(wide, high, pixelScale);
-    const int now = static_cast<int>(signedCommands.size());
-    if (keeps && outputHeld && heldDim == 0 && heldScale == pixelScale && heldClear == clear &&
-        FindDamage(static_cast<int>(held.size()), now)) {
-        mode = Mode::RepairOutput;
-        repairedOutput = true;
-        StartRepair(renderer, clearColour);
-    }
-    else {
-        ClearOutput(renderer, clearColour);
-    }
-    outputHeld = keeps;
-    std::swap(held, signedCommands);
-    heldDim = 0;
-    heldScale = pixelScale;
-    heldClear = clear;
 }
 
 bool OverlayBackdrop::FindDamage(int heldCount, int signedCount)

@@ -13,11 +13,14 @@
 //   commands that reach it drawn again, the dim included, then copied;
 // - composes it whole when little or nothing changed but it does not hold the frame before;
 // - otherwise draws them directly, as a frame with no overlay is drawn.
-// A frame without such a dim lets the texture go. On an output kept for the renderer alone that
-// keeps its pixels from one frame to the next (the software renderer's, the canvas filling it
-// exactly), such a frame is repaired on the output itself, the same way, from the frame before it:
-// only the damage is cleared and drawn again, and nothing when nothing changed. A window whose
-// pixels were lost (resized, exposed) says so (OutputLost) and is drawn whole.
+// A frame without such a dim lets the texture go.
+//
+// On an output kept for the renderer alone that keeps its pixels from one frame to the next (the
+// software renderer's, the canvas filling it exactly), a frame is first compared whole with the
+// frame before it, which the output still shows: when little changed, it is repaired on the
+// output itself the same way (only the damage is cleared and drawn again, dim or not, and nothing
+// when nothing changed), and no texture is kept. A window whose pixels were lost (resized,
+// exposed) says so (OutputLost) and is drawn whole.
 //
 // SDL scales a copy's texels across its clip, so a copy drawn scaled or turned (and geometry)
 // must be drawn whole: the damage grows to cover such a command wherever it reaches it. So must
@@ -116,7 +119,10 @@ private:
     // Grows the damage over every one of the first `now` commands that must be drawn whole and
     // reaches it.
     void CoverWholeCommands(int now);
-    void BeginFrameWithoutDim(SDL_Renderer* renderer, float pixelScale, SDL_Color clearColour);
+    // The frame has a dim and the output is not repaired: the texture decides. `comparable`: the
+    // frame before had the same scale and clear colour; `fills`: the texture covers the output.
+    void BeginBackdrop(SDL_Renderer* renderer, float pixelScale, SDL_Color clearColour,
+                       bool comparable, bool fills);
     // The commands drawn into the damage: those under the dim, or all of them.
     int Reach() const { return mode == Mode::RepairOutput ? static_cast<int>(held.size()) : dimAt; }
     void StartRepair(SDL_Renderer* renderer, SDL_Color clearColour);

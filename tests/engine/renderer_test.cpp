@@ -963,26 +963,35 @@ TEST_F(DamageUnderADimTest, ARepairedBackdropShowsWhatDrawingEverythingShows)
         [&] { engine.RunFrame(1.0f / 60); },
         [&] { parts.group->Owner().Transform().anchoredPosition.x -= 200; },
     };
-    // Under a dim, and without one on an output only the renderer draws on.
-    for (const bool dimmed : {true, false}) {
+    // Under a dim, and on an output only the renderer draws on with the dim and without it.
+    struct Case {
+        bool dimmed;
+        bool keptOutput;
+    };
+    for (const Case& shown : {Case{true, false}, Case{true, true}, Case{false, true}}) {
         for (const int percent : {100, 90, 150}) {
-            SCOPED_TRACE(std::to_string(percent) + (dimmed ? " dimmed" : " kept output"));
+            SCOPED_TRACE(std::to_string(percent) + (shown.dimmed ? " dimmed" : "") +
+                         (shown.keptOutput ? " kept output" : ""));
             engine.LoadSceneNow("Test");
-            parts.dim->SetActive(dimmed);
+            parts.dim->SetActive(shown.dimmed);
             auto window = Window(percent);
             auto afresh = Window(percent);
             ASSERT_TRUE(window && afresh) << error;
             Renderer kept(window->Sdl(), resources);
-            if (!dimmed) {
+            if (shown.keptOutput) {
                 kept.KeepOutput();
             }
             for (int frame = 0; frame < 3; ++frame) {
                 kept.DrawFrame(engine);
             }
             const auto repairedNow = [&] {
-                return dimmed ? kept.RepairedBackdrop() : kept.RepairedOutput();
+                return shown.keptOutput ? kept.RepairedOutput() : kept.RepairedBackdrop();
             };
-            EXPECT_EQ(dimmed ? kept.ReusedBackdrop() : repairedNow(), true);
+            // Still: the output is left as it is, or the backdrop copied.
+            const auto stillNow = [&] {
+                return shown.keptOutput ? kept.RepairedOutput() : kept.ReusedBackdrop();
+            };
+            EXPECT_TRUE(stillNow());
             int repaired = 0, reused = 0;
             const auto drawnAlike = [&] {
                 Renderer fresh(afresh->Sdl(), resources);
@@ -999,7 +1008,7 @@ TEST_F(DamageUnderADimTest, ARepairedBackdropShowsWhatDrawingEverythingShows)
                 EXPECT_TRUE(drawnAlike());
                 // Still again (particles just played take a frame to show): copied.
                 kept.DrawFrame(engine);
-                reused += (dimmed ? kept.ReusedBackdrop() : repairedNow()) ? 1 : 0;
+                reused += stillNow() ? 1 : 0;
                 EXPECT_TRUE(drawnAlike());
             }
             EXPECT_GE(reused, static_cast<int>(std::size(changes)) - 1);
