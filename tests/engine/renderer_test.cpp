@@ -852,7 +852,7 @@ namespace {
 // without the dim repaired on its own output. The scene has every
 // way of drawing under the dim: pictures copied 1:1, a picture grown (copied scaled) and one
 // turned, text, a list clipped by its mask, a group faded as one layer, and particles.
-class DamageUnderADimTest : public SdlLibrariesTest {
+class DamageUnderADimTest : public RendererTest {
 protected:
     struct Parts {
         GameObject* mover = nullptr;
@@ -864,19 +864,9 @@ protected:
         ParticleSystem* sparks = nullptr;
     };
 
-    static Image* AddImage(GameObject* object, Rect rect, Color color, ImageShape shape)
+    void BuildScene()
     {
-        object->Transform().Place({0, 0}, {rect.x, rect.y}, {rect.width, rect.height});
-        Image* image = object->AddComponent<Image>();
-        image->shape = shape;
-        image->color = color;
-        image->cornerRadius = 20;
-        return image;
-    }
-
-    void Build()
-    {
-        engine.RegisterScene("Test", [this](Scene& scene) {
+        Build([this](Scene& scene) {
             AddImage(scene.CreateObject("key"), {100, 100, 300, 300}, Color::FromRgb(0xFF0000),
                      ImageShape::RoundedRectangle);
             parts.mover = scene.CreateObject("mover");
@@ -927,7 +917,6 @@ protected:
             AddImage(scene.CreateObject("panel"), {200, 1500, 600, 300}, Color::FromRgb(0xFFFFFF),
                      ImageShape::RoundedRectangle);
         });
-        engine.LoadSceneNow("Test");
     }
 
     // A target `percent` of the canvas size showing all of it, as a window of that size does.
@@ -941,15 +930,12 @@ protected:
         return window;
     }
 
-    std::string error;
-    Resources resources{RepositoryRoot()};
-    Engine engine;
     Parts parts;
 };
 
 TEST_F(DamageUnderADimTest, ARepairedBackdropShowsWhatDrawingEverythingShows)
 {
-    Build();
+    BuildScene();
     const std::function<void()> changes[] = {
         [&] { parts.mover->Transform().anchoredPosition.x += 37; },
         [&] {
@@ -1021,19 +1007,10 @@ TEST_F(DamageUnderADimTest, ARepairedBackdropShowsWhatDrawingEverythingShows)
 
 namespace {
 
-class HollowTest : public SdlLibrariesTest {
-protected:
-    std::string error;
-    std::unique_ptr<OffscreenTarget> target = OffscreenTarget::Create(error);
-    Resources resources{RepositoryRoot()};
-    Renderer renderer{target ? target->Sdl() : nullptr, resources};
-};
-
 // A picture's largest transparent rectangle is left out of its copies at its own size, upright
 // and half turned, in every colour; smaller ones are not worth it.
-TEST_F(HollowTest, APictureKnowsItsLargestTransparentRectangleEachWayUp)
+TEST_F(RendererTest, APictureKnowsItsLargestTransparentRectangleEachWayUp)
 {
-    ASSERT_TRUE(target) << error;
     const auto picture = [](SDL_Rect hole) {
         SurfaceHandle surface(
             SDL_CreateRGBSurfaceWithFormat(0, 300, 200, 32, SDL_PIXELFORMAT_ARGB8888));
