@@ -57,6 +57,9 @@ void OverlayBackdrop::BeginFrame(SDL_Renderer* renderer, float pixelScale, SDL_C
     outputHeld = keeps;
     scale = pixelScale;
     std::swap(held, signedCommands);
+    // The next signature fills the other list: as large from the first frame, so that frames
+    // after it allocate nothing.
+    signedCommands.reserve(held.capacity());
     heldDim = dimAt;
     heldScale = pixelScale;
     heldClear = clear;
