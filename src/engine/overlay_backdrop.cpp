@@ -31,10 +31,12 @@ void OverlayBackdrop::BeginFrame(SDL_Renderer* renderer, float pixelScale, SDL_C
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
     const bool fills = outputWidth == wide && outputHeight == high;
     SDL_RendererInfo info{};
-    const bool keeps = outputKept && fills && SDL_GetRendererInfo(renderer, &info) == 0 &&
+    const bool keeps = outputKept && SDL_GetRendererInfo(renderer, &info) == 0 &&
                        std::string_view(info.name) == "software";
     const Uint32 clear = Packed(clearColour);
-    const bool comparable = heldScale == pixelScale && heldClear == clear;
+    // The canvas lies where it lay on the output (its bars are the renderer's).
+    const bool comparable = heldScale == pixelScale && heldClear == clear &&
+                            heldOutputWidth == outputWidth && heldOutputHeight == outputHeight;
     damage.Reset(wide, high, pixelScale);
     if (keeps && outputHeld && comparable &&
         FindDamage(static_cast<int>(held.size()), static_cast<int>(signedCommands.size()))) {
@@ -63,6 +65,8 @@ void OverlayBackdrop::BeginFrame(SDL_Renderer* renderer, float pixelScale, SDL_C
     heldDim = dimAt;
     heldScale = pixelScale;
     heldClear = clear;
+    heldOutputWidth = outputWidth;
+    heldOutputHeight = outputHeight;
 }
 
 void OverlayBackdrop::BeginBackdrop(SDL_Renderer* renderer, float pixelScale, SDL_Color clearColour,

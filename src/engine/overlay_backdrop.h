@@ -16,7 +16,7 @@
 // A frame without such a dim lets the texture go.
 //
 // On an output kept for the renderer alone that keeps its pixels from one frame to the next (the
-// software renderer's, the canvas filling it exactly), a frame is first compared whole with the
+// software renderer's), a frame is first compared whole with the
 // frame before it, which the output still shows: when little changed, it is repaired on the
 // output itself the same way (only the damage is cleared and drawn again, dim or not, and nothing
 // when nothing changed), and no texture is kept. A window whose pixels were lost (resized,
@@ -147,6 +147,8 @@ private:
     bool outputKept = false;
     bool outputHeld = false;
     float heldScale = 0;
+    int heldOutputWidth = 0;
+    int heldOutputHeight = 0;
     Uint32 heldClear = 0;
     DamageRegion damage;
     // From the last signature: the number of the dim's command (0 for none).

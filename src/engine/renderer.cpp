@@ -139,7 +139,8 @@ void Renderer::DrawSignedFrame(Engine& engine)
     backdrop.BeginFrame(renderer, PixelScale(), clear);
     DrawGraphics(engine);
     backdrop.EndFrame(renderer);
-    if (letterbox && !barPieces.empty()) {
+    // Repaired, the bars still show the frame before.
+    if (letterbox && (!barPieces.empty() || backdrop.RepairedOutput())) {
         DrawBars();
     }
     letterbox.reset();
@@ -199,6 +200,9 @@ void Renderer::DrawBars()
     // again has SDL put the canvas back as it was.
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetScale(renderer, 1, 1);
+    if (backdrop.RepairedOutput()) {
+        ClearBars();
+    }
     for (const BarPiece& piece : barPieces) {
         SDL_SetRenderDrawBlendMode(renderer, piece.colour.a == 255 ? SDL_BLENDMODE_NONE
                                                                    : SDL_BLENDMODE_BLEND);
@@ -207,6 +211,25 @@ void Renderer::DrawBars()
         SDL_RenderFillRect(renderer, &piece.rect);
     }
     SDL_RenderSetLogicalSize(renderer, kCanvasWidth, kCanvasHeight);
+}
+
+void Renderer::ClearBars()
+{
+    const Letterbox& bars = *letterbox;
+    const SDL_Rect& canvas = bars.canvas;
+    const SDL_Rect around[] = {
+        {0, 0, bars.targetWidth, canvas.y},
+        {0, canvas.y + canvas.h, bars.targetWidth, bars.targetHeight - canvas.y - canvas.h},
+        {0, canvas.y, canvas.x, canvas.h},
+        {canvas.x + canvas.w, canvas.y, bars.targetWidth - canvas.x - canvas.w, canvas.h}};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, ToByte(clearColor.r), ToByte(clearColor.g),
+                           ToByte(clearColor.b), ToByte(clearColor.a));
+    for (const SDL_Rect& bar : around) {
+        if (bar.w > 0 && bar.h > 0) {
+            SDL_RenderFillRect(renderer, &bar);
+        }
+    }
 }
 
 std::uint64_t Renderer::FrameSignature(Engine& engine)
@@ -490,8 +513,12 @@ void Renderer::SignCopyBox(const Affine& world, const Rect& rect, int texelWidth
 {
     const bool upright = !world.HasRotation() && world.a > 0 && world.d > 0;
     if (!upright && !IsHalfTurn(world)) {
-        // SDL turns the picture into a surface of its own, a pixel or two past the exact bounds.
-        CountSigned(OutwardPixels(world.Bounds(rect), 4), true);
+        // SDL turns the picture into a surface of its own, a pixel or two past the exact bounds;
+        // between letterbox bars on an output of another scale it puts that surface off them
+        // (it scales the bars' offset too), so it may land anywhere within its clip.
+        constexpr SDL_Rect kAnywhere{-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
+        const bool astray = PixelScale() != 1 && FindLetterbox();
+        CountSigned(astray ? kAnywhere : OutwardPixels(world.Bounds(rect), 4), true);
         return;
     }
     // Where CopyUnturned puts it, give or take a pixel.

@@ -179,6 +179,8 @@ private:
     // Notes the parts of a solid rectangle's box that go on into the bars.
     void ExtendIntoBars(const Rect& box, SDL_Color colour);
     void DrawBars();
+    // Back to the clear colour, under the pieces of a frame repaired on the output.
+    void ClearBars();
     // While a signature is taken, folds the bytes of `value` into the signature of the command
     // being signed instead of drawing; each command's goes into the frame's once it is counted.
     template <class T> void Sign(const T& value)

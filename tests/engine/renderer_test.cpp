@@ -919,11 +919,13 @@ protected:
         });
     }
 
-    // A target `percent` of the canvas size showing all of it, as a window of that size does.
-    std::unique_ptr<OffscreenTarget> Window(int percent)
+    // A target `percent` of the canvas size showing all of it, as a window of that size does;
+    // `wider` gives it bars at its sides.
+    std::unique_ptr<OffscreenTarget> Window(int percent, bool wider)
     {
-        auto window = OffscreenTarget::Create(error, kCanvasWidth * percent / 100,
-                                              kCanvasHeight * percent / 100);
+        auto window =
+            OffscreenTarget::Create(error, (kCanvasWidth + (wider ? 300 : 0)) * percent / 100,
+                                    kCanvasHeight * percent / 100);
         if (window) {
             SDL_RenderSetLogicalSize(window->Sdl(), kCanvasWidth, kCanvasHeight);
         }
@@ -950,18 +952,22 @@ TEST_F(DamageUnderADimTest, ARepairedBackdropShowsWhatDrawingEverythingShows)
         [&] { parts.group->Owner().Transform().anchoredPosition.x -= 200; },
     };
     // Under a dim, and on an output only the renderer draws on with the dim and without it.
+    // A window with bars at its sides too.
     struct Case {
         bool dimmed;
         bool keptOutput;
+        bool wider;
     };
-    for (const Case& shown : {Case{true, false}, Case{true, true}, Case{false, true}}) {
+    for (const Case& shown :
+         {Case{true, false, false}, Case{true, true, false}, Case{false, true, false},
+          Case{true, true, true}, Case{false, true, true}}) {
         for (const int percent : {100, 90, 150}) {
             SCOPED_TRACE(std::to_string(percent) + (shown.dimmed ? " dimmed" : "") +
-                         (shown.keptOutput ? " kept output" : ""));
+                         (shown.keptOutput ? " kept output" : "") + (shown.wider ? " wider" : ""));
             engine.LoadSceneNow("Test");
             parts.dim->SetActive(shown.dimmed);
-            auto window = Window(percent);
-            auto afresh = Window(percent);
+            auto window = Window(percent, shown.wider);
+            auto afresh = Window(percent, shown.wider);
             ASSERT_TRUE(window && afresh) << error;
             Renderer kept(window->Sdl(), resources);
             if (shown.keptOutput) {
@@ -998,7 +1004,9 @@ TEST_F(DamageUnderADimTest, ARepairedBackdropShowsWhatDrawingEverythingShows)
                 EXPECT_TRUE(drawnAlike());
             }
             EXPECT_GE(reused, static_cast<int>(std::size(changes)) - 1);
-            EXPECT_GE(repaired, 5) << "most changes are small";
+            // Between bars at another scale SDL may put a turned copy anywhere: once the outline
+            // is turned, every change is drawn whole.
+            EXPECT_GE(repaired, shown.wider && percent != 100 ? 2 : 5) << "most changes are small";
         }
     }
 }
