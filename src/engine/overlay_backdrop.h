@@ -24,8 +24,8 @@
 //
 // SDL scales a copy's texels across its clip, so a copy drawn scaled or turned (and geometry)
 // must be drawn whole: the damage grows to cover such a command wherever it reaches it. So must
-// a clipped command on an output of another scale than the canvas, whose clip cannot be met
-// exactly in canvas units.
+// a clipped command on an output larger than the canvas, whose clip within a damaged rectangle
+// cannot always be met exactly in canvas units.
 #pragma once
 
 #include "engine/damage_region.h"
@@ -34,6 +34,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -81,6 +82,11 @@ public:
     bool RepairsWhole() const;
     std::span<const DamageRegion::Piece> RepairPieces() const { return damage.Pieces(); }
     bool RepairReaches(const DamageRegion::Piece& piece) const;
+    std::optional<SDL_Rect> ClipWithin(const DamageRegion::Piece& piece,
+                                       const SDL_Rect& canvas) const
+    {
+        return damage.ClipWithin(piece, canvas);
+    }
     // After each command: once the dim is drawn, the texture goes on the output.
     void AfterCommand(SDL_Renderer* renderer);
     // A frame that never reached its dim (it cannot, when both passes count alike) goes back to

@@ -695,9 +695,9 @@ void Renderer::CountSigned(const SDL_Rect& box, bool whole)
     if (signedClip && !SDL_IntersectRect(&box, &signedClipPixels, &reach)) {
         reach = {0, 0, 0, 0};
     }
-    // On an output of another scale a clip in canvas units cannot be met exactly within a damaged
-    // rectangle: such a command is drawn whole.
-    const bool clippedAtScale = signedClip && PixelScale() != 1;
+    // On an output larger than the canvas a clip in canvas units cannot always be met exactly
+    // within a damaged rectangle (DamageRegion::ClipWithin): such a command is drawn whole.
+    const bool clippedAtScale = signedClip && PixelScale() > 1;
     backdrop.Signed(reach, commandSignature, whole || clippedAtScale);
     FoldCommandSignature();
 }
@@ -731,12 +731,15 @@ template <class Issue> void Renderer::Repair(const Issue& issue)
     }
     bool clipped = false;
     for (const DamageRegion::Piece& piece : backdrop.RepairPieces()) {
-        SDL_Rect clip = piece.canvas;
-        if (!backdrop.RepairReaches(piece) ||
-            (clipping && !SDL_IntersectRect(&piece.canvas, &clipBox, &clip))) {
+        if (!backdrop.RepairReaches(piece)) {
             continue;
         }
-        SDL_RenderSetClipRect(renderer, &clip);
+        const std::optional<SDL_Rect> clip =
+            clipping ? backdrop.ClipWithin(piece, clipBox) : piece.canvas;
+        if (!clip) {
+            continue;
+        }
+        SDL_RenderSetClipRect(renderer, &*clip);
         clipped = true;
         issue();
     }
