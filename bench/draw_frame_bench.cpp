@@ -58,12 +58,14 @@ std::unique_ptr<engine::OffscreenTarget> ScaledTarget(int percent, std::string& 
     return target;
 }
 
-// Seconds per copy of a full-screen picture (blended, as FullScreenTextureCopy draws it) on
-// `target`: what every screen is measured against, in the same run.
+// Seconds per copy of a full-screen picture (blended, as FullScreenTextureCopy draws it, at the
+// output's own size) on `target`: what every screen is measured against, in the same run.
 double FullScreenCopySeconds(SDL_Renderer* target)
 {
-    engine::SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormat(
-        0, engine::kCanvasWidth, engine::kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    int width = engine::kCanvasWidth, height = engine::kCanvasHeight;
+    SDL_GetRendererOutputSize(target, &width, &height);
+    engine::SurfaceHandle picture(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_FillRect(picture.get(), nullptr, 0xC0FFAA33);
     engine::TextureHandle texture(SDL_CreateTextureFromSurface(target, picture.get()));
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
@@ -100,7 +102,9 @@ template <class Game> double OneToOneDrawSeconds(Game& game, engine::Resources& 
 // Mode 0 draws the same frame again and again. Mode 1 runs one game frame (untimed) before each
 // draw, so the timer, animations and fades move as they do on screen. Mode 2 times the whole
 // frame: update and draw.
-template <class Game> void DrawFrames(benchmark::State& state, Game& game, int scalePercent = 100)
+template <class Game>
+void DrawFrames(benchmark::State& state, Game& game, int scalePercent = 100,
+                bool keepOutput = false)
 {
     const bool live = state.range(0) != 0;
     const bool timeUpdate = state.range(0) == 2;
@@ -112,6 +116,9 @@ template <class Game> void DrawFrames(benchmark::State& state, Game& game, int s
     }
     engine::Resources resources(FS_SOURCE_ASSETS);
     engine::Renderer renderer(target->Sdl(), resources);
+    if (keepOutput) {
+        renderer.KeepOutput();
+    }
     renderer.DrawFrame(game.GetEngine());
     const int warmTextures = renderer.TexturesCreated();
     std::uint64_t drawAllocations = 0;
@@ -142,10 +149,8 @@ template <class Game> void DrawFrames(benchmark::State& state, Game& game, int s
     state.counters["warm textures"] = warmTextures;
     const double drawSeconds =
         state.iterations() > 0 ? drawing.count() / static_cast<double>(state.iterations()) : 0;
-    if (scalePercent == 100) {
-        state.counters["x full-screen copy"] = drawSeconds / FullScreenCopySeconds(target->Sdl());
-    }
-    if (scalePercent != 100 && state.iterations() > 0) {
+    state.counters["x full-screen copy"] = drawSeconds / FullScreenCopySeconds(target->Sdl());
+    if (scalePercent != 100 && !keepOutput && state.iterations() > 0) {
         const double oneToOne = OneToOneDrawSeconds(game, resources);
         state.counters["x 1:1 frame"] = oneToOne > 0 ? drawSeconds / oneToOne : 0;
     }
@@ -193,12 +198,15 @@ BENCHMARK(BM_OverlayDrawFrame)
     ->Unit(benchmark::kMillisecond);
 
 // Every screen a child meets, drawn live (a game frame before each draw, untimed), each as a
-// ratio to a full-screen copy ("x full-screen copy"): at most one is the aim.
+// ratio to a full-screen copy ("x full-screen copy", at the output's size): at most one is the
+// aim. Drawn whole on the output every frame (kept 0), or as a window on the software renderer
+// draws it (kept 1), which keeps the output's pixels: a frame is drawn again only where it
+// changed. In windows of the canvas size and smaller and larger (scale, in percent).
 enum class Screen { Activity, Tutorial, EndDisplay, ReviewPrompt, Selector, Menu, Match };
 
 template <class Game> void DrawScreen(benchmark::State& state, Game&& game)
 {
-    DrawFrames(state, game);
+    DrawFrames(state, game, static_cast<int>(state.range(3)), state.range(2) != 0);
 }
 
 void BM_ScreenDrawFrame(benchmark::State& state)
@@ -231,8 +239,8 @@ void BM_ScreenDrawFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ScreenDrawFrame)
-    ->ArgsProduct({{1}, {0, 1, 2, 3, 4, 5, 6}})
-    ->ArgNames({"mode", "screen"})
+    ->ArgsProduct({{1}, {0, 1, 2, 3, 4, 5, 6}, {0, 1}, {100, 90, 150}})
+    ->ArgNames({"mode", "screen", "kept", "scale"})
     ->Unit(benchmark::kMillisecond);
 
 // Times whole frames of the selector, update and draw, each set up by `prepare(frame number)`,

@@ -377,6 +377,7 @@ bool GameApp::Screenshot(const std::string& path)
         }
         offscreenRenderer =
             std::make_unique<engine::Renderer>(offscreen->Sdl(), *resources, rasters.get());
+        offscreenRenderer->KeepOutput();
     }
     offscreenRenderer->DrawFrame(*engine);
     return offscreen->SaveScreenshot(path);
@@ -495,7 +496,11 @@ engine::FrameDecision GameApp::PresentWindowFrame(bool input)
     }
     engine->ReportDemand();
     const std::uint64_t signature = windowRenderer->FrameSignature(*engine);
-    outlook.screenChanged = events->TakeRedraw() || signature != shownSignature;
+    const bool redraw = events->TakeRedraw();
+    if (redraw) {
+        windowRenderer->OutputLost();
+    }
+    outlook.screenChanged = redraw || signature != shownSignature;
     outlook.movesOnItsOwn = engine::FrameDemand::NextFrameWanted();
     const engine::FrameDecision decision = pacer->Decide(outlook);
     if (decision.draw) {
@@ -537,6 +542,7 @@ int GameApp::Loop()
         // left besides the one that draws, up to four.
         const int cores = static_cast<int>(std::thread::hardware_concurrency());
         windowRenderer->RasteriseOffTheFrame(std::clamp(cores - 1, 1, 4));
+        windowRenderer->KeepOutput();
         pacer = std::make_unique<engine::FramePacer>(window->RefreshPeriod(), window->HasVsync());
         engine::Log::Info("Window: frames paced to " +
                           std::to_string(std::lround(1 / pacer->RefreshPeriod())) + " Hz by " +

@@ -1,5 +1,6 @@
 #include "engine/damage_region.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -60,6 +61,31 @@ DamageRegion::Piece DamageRegion::Covering(const SDL_Rect& box) const
         pixels = ClipPixels(canvas);
     }
     return {pixels, canvas};
+}
+
+std::optional<SDL_Rect> DamageRegion::ClipWithin(const Piece& piece, const SDL_Rect& canvas) const
+{
+    const SDL_Rect clip = ClipPixels(canvas);
+    SDL_Rect wanted;
+    if (!SDL_IntersectRect(&piece.pixels, &clip, &wanted)) {
+        return std::nullopt;
+    }
+    // The later left and top edge is met by its own canvas edge; each width and height is then
+    // found by stepping, as SDL rounds it apart from the edge.
+    SDL_Rect found{piece.pixels.x >= clip.x ? piece.canvas.x : canvas.x,
+                   piece.pixels.y >= clip.y ? piece.canvas.y : canvas.y, 0, 0};
+    found.w = std::max(0, static_cast<int>(wanted.w / scale) - 1);
+    found.h = std::max(0, static_cast<int>(wanted.h / scale) - 1);
+    SDL_Rect pixels = ClipPixels(found);
+    while (pixels.w < wanted.w || pixels.h < wanted.h) {
+        found.w += pixels.w < wanted.w ? 1 : 0;
+        found.h += pixels.h < wanted.h ? 1 : 0;
+        pixels = ClipPixels(found);
+    }
+    if (!SDL_RectEquals(&pixels, &wanted)) {
+        return std::nullopt;
+    }
+    return found;
 }
 
 void DamageRegion::Add(const SDL_Rect& box)

@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -38,6 +39,11 @@ public:
     // Pixels covered, counted once.
     long Area() const;
     long PictureArea() const { return static_cast<long>(picture.w) * picture.h; }
+    const SDL_Rect& Picture() const { return picture; }
+    // The canvas rectangle SDL clips to exactly the pixels of `piece` within the clip `canvas`
+    // (in canvas units); none when no canvas rectangle does (possible above a scale of 1 only, as
+    // SDL rounds a clip's width on its own) or they do not meet.
+    std::optional<SDL_Rect> ClipWithin(const Piece& piece, const SDL_Rect& canvas) const;
     // Whether the pixels of `box` on the picture lie wholly inside one piece, and whether any
     // reaches a piece.
     bool Contains(const SDL_Rect& box) const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -22,29 +23,67 @@ void OverlayBackdrop::BeginFrame(SDL_Renderer* renderer, float pixelScale, SDL_C
     count = 0;
     reused = false;
     repaired = false;
+    repairedOutput = false;
     mode = Mode::Draw;
-    if (dimAt == 0) {
-        Forget();
-        ClearOutput(renderer, clearColour);
-        return;
-    }
     const int wide = static_cast<int>(std::lround(static_cast<float>(kCanvasWidth) * pixelScale));
     const int high = static_cast<int>(std::lround(static_cast<float>(kCanvasHeight) * pixelScale));
-    const Uint32 clear = Packed(clearColour);
-    damage.Reset(wide, high, pixelScale);
-    // Little or nothing changed under the dim since the frame before.
-    const bool still = heldDim > 0 && heldScale == pixelScale && heldClear == clear && FindDamage();
-    const bool holds = still && valid && wide == width && high == height;
-    valid = holds && damage.Empty();
-    mode = valid                                 ? Mode::Copy
-           : holds                               ? Mode::Repair
-           : still && Make(renderer, wide, high) ? Mode::Compose
-                                                 : Mode::Draw;
-    // The texture is copied plainly over the whole output once its dim is drawn: nothing under it
-    // need be cleared.
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-    if (mode == Mode::Draw || outputWidth != wide || outputHeight != high) {
+    const bool fills = outputWidth == wide && outputHeight == high;
+    SDL_RendererInfo info{};
+    const bool keeps = outputKept && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                       std::string_view(info.name) == "software";
+    const Uint32 clear = Packed(clearColour);
+    // The canvas lies where it lay on the output (its bars are the renderer's).
+    const bool comparable = heldScale == pixelScale && heldClear == clear &&
+                            heldOutputWidth == outputWidth && heldOutputHeight == outputHeight;
+    damage.Reset(wide, high, pixelScale);
+    if (keeps && outputHeld && comparable &&
+        FindDamage(static_cast<int>(held.size()), static_cast<int>(signedCommands.size()))) {
+        // The output still shows the frame before: it is repaired there, dimmed or not.
+        texture.reset();
+        valid = false;
+        mode = Mode::RepairOutput;
+        repairedOutput = true;
+        StartRepair(renderer, clearColour);
+    }
+    else if (dimAt == 0) {
+        texture.reset();
+        valid = false;
+        ClearOutput(renderer, clearColour);
+    }
+    else {
+        damage.Reset(wide, high, pixelScale);
+        BeginBackdrop(renderer, pixelScale, clearColour, comparable, fills);
+    }
+    outputHeld = keeps;
+    scale = pixelScale;
+    std::swap(held, signedCommands);
+    // The next signature fills the other list: as large from the first frame, so that frames
+    // after it allocate nothing.
+    signedCommands.reserve(held.capacity());
+    heldDim = dimAt;
+    heldScale = pixelScale;
+    heldClear = clear;
+    heldOutputWidth = outputWidth;
+    heldOutputHeight = outputHeight;
+}
+
+void OverlayBackdrop::BeginBackdrop(SDL_Renderer* renderer, float pixelScale, SDL_Color clearColour,
+                                    bool comparable, bool fills)
+{
+    const SDL_Rect& picture = damage.Picture();
+    // Little or nothing changed under the dim since the frame before.
+    const bool still = heldDim > 0 && comparable && FindDamage(heldDim, dimAt);
+    const bool holds = still && valid && picture.w == width && picture.h == height;
+    valid = holds && damage.Empty();
+    mode = valid                                           ? Mode::Copy
+           : holds                                         ? Mode::Repair
+           : still && Make(renderer, picture.w, picture.h) ? Mode::Compose
+                                                           : Mode::Draw;
+    // The texture is copied plainly over the whole output once its dim is drawn: nothing under it
+    // need be cleared.
+    if (mode == Mode::Draw || !fills) {
         ClearOutput(renderer, clearColour);
     }
     if (mode == Mode::Repair || mode == Mode::Compose) {
@@ -59,23 +98,15 @@ void OverlayBackdrop::BeginFrame(SDL_Renderer* renderer, float pixelScale, SDL_C
             ClearOutput(renderer, clearColour);
         }
     }
-    scale = pixelScale;
-    std::swap(held, signedCommands);
-    // The next signature fills the other list: as large from the first frame, so that frames
-    // after it allocate nothing.
-    signedCommands.reserve(held.capacity());
-    heldDim = dimAt;
-    heldScale = pixelScale;
-    heldClear = clear;
 }
 
-bool OverlayBackdrop::FindDamage()
+bool OverlayBackdrop::FindDamage(int heldCount, int signedCount)
 {
     const auto alike = [](const Command& a, const Command& b) {
         return a.signature == b.signature && SDL_RectEquals(&a.box, &b.box);
     };
-    const int before = std::min(heldDim, static_cast<int>(held.size()));
-    const int now = std::min(dimAt, static_cast<int>(signedCommands.size()));
+    const int before = std::min(heldCount, static_cast<int>(held.size()));
+    const int now = std::min(signedCount, static_cast<int>(signedCommands.size()));
     if (before == now) {
         for (int i = 0; i < now; ++i) {
             if (!alike(held[i], signedCommands[i])) {
@@ -103,17 +134,17 @@ bool OverlayBackdrop::FindDamage()
             damage.Add(signedCommands[i].box);
         }
     }
-    CoverWholeCommands();
+    CoverWholeCommands(now);
     return damage.Area() * kRepairShare <= damage.PictureArea();
 }
 
-void OverlayBackdrop::CoverWholeCommands()
+void OverlayBackdrop::CoverWholeCommands(int now)
 {
     // Each command grown over stays covered (pieces only grow), so this ends.
     bool grown = !damage.Empty();
     while (grown) {
         grown = false;
-        for (int i = 0; i < std::min(dimAt, static_cast<int>(signedCommands.size())); ++i) {
+        for (int i = 0; i < now; ++i) {
             const Command& command = signedCommands[i];
             if (command.whole && damage.Reaches(command.box) && !damage.Contains(command.box)) {
                 damage.Add(command.box);
@@ -171,7 +202,7 @@ bool OverlayBackdrop::Make(SDL_Renderer* renderer, int wide, int high)
 bool OverlayBackdrop::Hidden()
 {
     ++count;
-    return (mode == Mode::Copy || mode == Mode::Repair) && count <= dimAt;
+    return mode != Mode::Draw && mode != Mode::Compose && count <= Reach();
 }
 
 const SDL_Rect* OverlayBackdrop::CountedBox() const
@@ -181,10 +212,10 @@ const SDL_Rect* OverlayBackdrop::CountedBox() const
 
 bool OverlayBackdrop::NextHidden() const
 {
-    if (count >= dimAt) {
+    if (count >= Reach()) {
         return false;
     }
-    if (mode == Mode::Repair) {
+    if (mode == Mode::Repair || mode == Mode::RepairOutput) {
         return count >= static_cast<int>(held.size()) || !damage.Reaches(held[count].box);
     }
     return mode == Mode::Copy;
@@ -204,7 +235,7 @@ bool OverlayBackdrop::RepairReaches(const DamageRegion::Piece& piece) const
 
 void OverlayBackdrop::AfterCommand(SDL_Renderer* renderer)
 {
-    if (mode == Mode::Draw || count != dimAt) {
+    if (mode == Mode::Draw || mode == Mode::RepairOutput || count != dimAt) {
         return;
     }
     reused = mode == Mode::Copy;
@@ -237,6 +268,7 @@ void OverlayBackdrop::Forget()
     valid = false;
     held.clear();
     heldDim = 0;
+    outputHeld = false;
     mode = Mode::Draw;
 }
 

@@ -15,10 +15,20 @@
 // - otherwise draws them directly, as a frame with no overlay is drawn.
 // A frame without such a dim lets the texture go.
 //
+// On an output kept for the renderer alone that keeps its pixels from one frame to the next, a
+// frame is first compared whole with the frame before it, which the output still shows: when
+// little changed, it is repaired on the output itself the same way (only the damage is cleared
+// and drawn again, dim or not, and nothing when nothing changed), and no texture is kept. Only
+// the software renderer's output is taken to keep them: it draws on the window's own framebuffer
+// surface and presents by copying that surface to the screen, so nothing else writes there. A
+// renderer on a GPU presents a swapped back buffer whose pixels are undefined afterwards, and
+// goes on composing its texture. A window whose pixels were lost (resized, exposed) says so
+// (OutputLost) and is drawn whole.
+//
 // SDL scales a copy's texels across its clip, so a copy drawn scaled or turned (and geometry)
 // must be drawn whole: the damage grows to cover such a command wherever it reaches it. So must
-// a clipped command on an output of another scale than the canvas, whose clip cannot be met
-// exactly in canvas units.
+// a clipped command on an output larger than the canvas, whose clip within a damaged rectangle
+// cannot always be met exactly in canvas units.
 #pragma once
 
 #include "engine/damage_region.h"
@@ -27,6 +37,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -53,6 +64,10 @@ public:
     // the dim is drawn; when composing or repairing, the renderer draws into the texture from now
     // on. `pixelScale` gives the texture's size.
     void BeginFrame(SDL_Renderer* renderer, float pixelScale, SDL_Color clearColour);
+    // Nothing but this renderer draws on its output.
+    void KeepOutput() { outputKept = true; }
+    // The next frame is drawn whole on the output.
+    void OutputLost() { outputHeld = false; }
     // Counts a command about to be drawn: true when it is under the dim and not drawn as usual
     // (copied instead, or drawn within the damage when repairing).
     bool Hidden();
@@ -63,10 +78,18 @@ public:
     bool NextCopied() const { return mode == Mode::Copy && count < dimAt; }
     // Repairing, for the command just counted: whether it lies inside one damaged rectangle (drawn
     // once, as it is), and otherwise the damaged rectangles it reaches, to clip it to each.
-    bool Repairing() const { return mode == Mode::Repair && count <= dimAt; }
+    bool Repairing() const
+    {
+        return (mode == Mode::Repair || mode == Mode::RepairOutput) && count <= Reach();
+    }
     bool RepairsWhole() const;
     std::span<const DamageRegion::Piece> RepairPieces() const { return damage.Pieces(); }
     bool RepairReaches(const DamageRegion::Piece& piece) const;
+    std::optional<SDL_Rect> ClipWithin(const DamageRegion::Piece& piece,
+                                       const SDL_Rect& canvas) const
+    {
+        return damage.ClipWithin(piece, canvas);
+    }
     // After each command: once the dim is drawn, the texture goes on the output.
     void AfterCommand(SDL_Renderer* renderer);
     // A frame that never reached its dim (it cannot, when both passes count alike) goes back to
@@ -80,13 +103,15 @@ public:
     }
     void Forget();
 
-    // For benchmarks and tests: whether the last frame copied the part under its dim whole, and
-    // whether it drew it again only where it changed.
+    // For benchmarks and tests: whether the last frame copied the part under its dim whole,
+    // whether it drew it again only where it changed, and whether a frame without a dim was drawn
+    // only where it changed on the output.
     bool Reused() const { return reused; }
     bool Repaired() const { return repaired; }
+    bool RepairedOutput() const { return repairedOutput; }
 
 private:
-    enum class Mode { Draw, Copy, Compose, Repair };
+    enum class Mode { Draw, Copy, Compose, Repair, RepairOutput };
     struct Command {
         SDL_Rect box;
         std::uint64_t signature;
@@ -97,11 +122,18 @@ private:
     static constexpr long kRepairShare = 2;
 
     bool Make(SDL_Renderer* renderer, int width, int height);
-    // The damage between the commands under the dim in `held` and in `signedCommands`; false when
-    // too much changed.
-    bool FindDamage();
-    // Grows the damage over every command that must be drawn whole and reaches it.
-    void CoverWholeCommands();
+    // The damage between the first `before` commands in `held` and the first `now` in
+    // `signedCommands`; false when too much changed.
+    bool FindDamage(int before, int now);
+    // Grows the damage over every one of the first `now` commands that must be drawn whole and
+    // reaches it.
+    void CoverWholeCommands(int now);
+    // The frame has a dim and the output is not repaired: the texture decides. `comparable`: the
+    // frame before had the same scale and clear colour; `fills`: the texture covers the output.
+    void BeginBackdrop(SDL_Renderer* renderer, float pixelScale, SDL_Color clearColour,
+                       bool comparable, bool fills);
+    // The commands drawn into the damage: those under the dim, or all of them.
+    int Reach() const { return mode == Mode::RepairOutput ? static_cast<int>(held.size()) : dimAt; }
     void StartRepair(SDL_Renderer* renderer, SDL_Color clearColour);
     static void ClearOutput(SDL_Renderer* renderer, SDL_Color clearColour);
     // The renderer draws into the texture, in canvas units at the output's scale.
@@ -120,7 +152,12 @@ private:
     std::vector<Command> signedCommands;
     std::vector<Command> held;
     int heldDim = 0;
+    // Whether the output shows the frame of `held`, drawn without a dim.
+    bool outputKept = false;
+    bool outputHeld = false;
     float heldScale = 0;
+    int heldOutputWidth = 0;
+    int heldOutputHeight = 0;
     Uint32 heldClear = 0;
     DamageRegion damage;
     // From the last signature: the number of the dim's command (0 for none).
@@ -129,6 +166,7 @@ private:
     Mode mode = Mode::Draw;
     bool reused = false;
     bool repaired = false;
+    bool repairedOutput = false;
 };
 
 } // namespace engine

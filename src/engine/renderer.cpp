@@ -167,7 +167,8 @@ void Renderer::DrawSignedFrame(Engine& engine)
     if (LiveLayers() == 0) {
         std::vector<Uint32>().swap(layerPixels);
     }
-    if (letterbox && !barPieces.empty()) {
+    // Repaired, the bars still show the frame before.
+    if (letterbox && (!barPieces.empty() || backdrop.RepairedOutput())) {
         DrawBars();
     }
     letterbox.reset();
@@ -227,6 +228,9 @@ void Renderer::DrawBars()
     // again has SDL put the canvas back as it was.
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetScale(renderer, 1, 1);
+    if (backdrop.RepairedOutput()) {
+        ClearBars();
+    }
     for (const BarPiece& piece : barPieces) {
         SDL_SetRenderDrawBlendMode(renderer, piece.colour.a == 255 ? SDL_BLENDMODE_NONE
                                                                    : SDL_BLENDMODE_BLEND);
@@ -235,6 +239,25 @@ void Renderer::DrawBars()
         SDL_RenderFillRect(renderer, &piece.rect);
     }
     SDL_RenderSetLogicalSize(renderer, kCanvasWidth, kCanvasHeight);
+}
+
+void Renderer::ClearBars()
+{
+    const Letterbox& bars = *letterbox;
+    const SDL_Rect& canvas = bars.canvas;
+    const SDL_Rect around[] = {
+        {0, 0, bars.targetWidth, canvas.y},
+        {0, canvas.y + canvas.h, bars.targetWidth, bars.targetHeight - canvas.y - canvas.h},
+        {0, canvas.y, canvas.x, canvas.h},
+        {canvas.x + canvas.w, canvas.y, bars.targetWidth - canvas.x - canvas.w, canvas.h}};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, ToByte(clearColor.r), ToByte(clearColor.g),
+                           ToByte(clearColor.b), ToByte(clearColor.a));
+    for (const SDL_Rect& bar : around) {
+        if (bar.w > 0 && bar.h > 0) {
+            SDL_RenderFillRect(renderer, &bar);
+        }
+    }
 }
 
 std::uint64_t Renderer::FrameSignature(Engine& engine)
@@ -574,7 +597,12 @@ void Renderer::SignCopyBox(const Affine& world, const Rect& rect, int texelWidth
 {
     const bool upright = !world.HasRotation() && world.a > 0 && world.d > 0;
     if (!upright && !IsHalfTurn(world)) {
-        CountSigned(OutwardPixels(world.Bounds(rect)), true);
+        // SDL turns the picture into a surface of its own, a pixel or two past the exact bounds;
+        // between letterbox bars on an output of another scale it puts that surface off them
+        // (it scales the bars' offset too), so it may land anywhere within its clip.
+        constexpr SDL_Rect kAnywhere{-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
+        const bool astray = PixelScale() != 1 && FindLetterbox();
+        CountSigned(astray ? kAnywhere : OutwardPixels(world.Bounds(rect), 4), true);
         return;
     }
     // Where CopyUnturned puts it, give or take a pixel.
@@ -587,14 +615,13 @@ void Renderer::SignCopyBox(const Affine& world, const Rect& rect, int texelWidth
     CountSigned(pixels, width != texelWidth || height != texelHeight);
 }
 
-SDL_Rect Renderer::OutwardPixels(const Rect& box) const
+SDL_Rect Renderer::OutwardPixels(const Rect& box, int margin) const
 {
-    // Two pixels more on every side than the box covers: SDL rounds edges its own way.
     const float scale = PixelScale();
-    const int left = static_cast<int>(std::floor(box.x * scale)) - 2;
-    const int top = static_cast<int>(std::floor(box.y * scale)) - 2;
-    return {left, top, static_cast<int>(std::ceil((box.x + box.width) * scale)) + 2 - left,
-            static_cast<int>(std::ceil((box.y + box.height) * scale)) + 2 - top};
+    const int left = static_cast<int>(std::floor(box.x * scale)) - margin;
+    const int top = static_cast<int>(std::floor(box.y * scale)) - margin;
+    return {left, top, static_cast<int>(std::ceil((box.x + box.width) * scale)) + margin - left,
+            static_cast<int>(std::ceil((box.y + box.height) * scale)) + margin - top};
 }
 
 void Renderer::IssueCopy(SDL_Texture* texture, const Affine& world, const Rect& rect,
@@ -917,9 +944,9 @@ void Renderer::CountSigned(const SDL_Rect& box, bool whole)
     if (signedClip && !SDL_IntersectRect(&box, &signedClipPixels, &reach)) {
         reach = {0, 0, 0, 0};
     }
-    // On an output of another scale a clip in canvas units cannot be met exactly within a damaged
-    // rectangle: such a command is drawn whole.
-    const bool clippedAtScale = signedClip && PixelScale() != 1;
+    // On an output larger than the canvas a clip in canvas units cannot always be met exactly
+    // within a damaged rectangle (DamageRegion::ClipWithin): such a command is drawn whole.
+    const bool clippedAtScale = signedClip && PixelScale() > 1;
     backdrop.Signed(reach, commandSignature, whole || clippedAtScale);
     FoldCommandSignature();
 }
@@ -953,12 +980,15 @@ template <class Issue> void Renderer::Repair(const Issue& issue)
     }
     bool clipped = false;
     for (const DamageRegion::Piece& piece : backdrop.RepairPieces()) {
-        SDL_Rect clip = piece.canvas;
-        if (!backdrop.RepairReaches(piece) ||
-            (clipping && !SDL_IntersectRect(&piece.canvas, &clipBox, &clip))) {
+        if (!backdrop.RepairReaches(piece)) {
             continue;
         }
-        SDL_RenderSetClipRect(renderer, &clip);
+        const std::optional<SDL_Rect> clip =
+            clipping ? backdrop.ClipWithin(piece, clipBox) : piece.canvas;
+        if (!clip) {
+            continue;
+        }
+        SDL_RenderSetClipRect(renderer, &*clip);
         clipped = true;
         issue();
     }

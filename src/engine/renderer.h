@@ -60,7 +60,8 @@ public:
     // bars) the bars show the clear colour, and a solid rectangle that reaches an edge of the
     // canvas goes on to the edge of the target there: the dims, the curtains and the bands of
     // colour cover the whole window, not only the canvas. What lies under a full-screen dim is
-    // copied from a texture while it holds still (OverlayBackdrop).
+    // copied from a texture while it holds still, and on a kept output a frame without one is
+    // drawn again only where it changed (OverlayBackdrop).
     void DrawFrame(Engine& engine);
     // DrawFrame for a caller that has just taken the frame's signature with nothing changed since
     // (a window, which signs every frame to decide whether to draw it): the frame is signed once.
@@ -69,6 +70,15 @@ public:
     // drew it again only where it changed.
     bool ReusedBackdrop() const { return backdrop.Reused(); }
     bool RepairedBackdrop() const { return backdrop.Repaired(); }
+    // Whether the last frame, without a dim, was drawn only where it changed on an output that
+    // keeps its pixels (OverlayBackdrop).
+    bool RepairedOutput() const { return backdrop.RepairedOutput(); }
+    // Nothing else draws on the output (a window, a screenshot's surface): on the software
+    // renderer, which keeps the output's pixels, a frame without a dim is then drawn again only
+    // where it changed.
+    void KeepOutput() { backdrop.KeepOutput(); }
+    // The output's pixels are gone (a window resized or exposed): the next frame is drawn whole.
+    void OutputLost() { backdrop.OutputLost(); }
     // A digest of everything DrawFrame would draw (each copy and fill with its texture, place,
     // colour and clip), found without drawing: equal digests draw the same picture, so a window
     // need not redraw a frame whose digest it has shown.
@@ -228,6 +238,8 @@ private:
     // Notes the parts of a solid rectangle's box that go on into the bars.
     void ExtendIntoBars(const Rect& box, SDL_Color colour);
     void DrawBars();
+    // Back to the clear colour, under the pieces of a frame repaired on the output.
+    void ClearBars();
     // While a signature is taken, folds the bytes of `value` into the signature of the command
     // being signed instead of drawing; each command's goes into the frame's once it is counted.
     template <class T> void Sign(const T& value)
@@ -293,7 +305,7 @@ private:
     void SignCopyBox(const Affine& world, const Rect& rect, int texelWidth, int texelHeight,
                      bool snap);
     // The output pixels of a canvas box, with a margin for SDL's rounding.
-    SDL_Rect OutwardPixels(const Rect& box) const;
+    SDL_Rect OutwardPixels(const Rect& box, int margin = 2) const;
     static Rect VertexBounds(std::span<const SDL_Vertex> vertices);
     // Where a flattened group's layer is copied.
     static Rect LayerBox(const WalkNode& node);

@@ -1170,7 +1170,8 @@ TEST_F(RendererTest, OffTheFrameAScaleLeftBeforeItsPicturesCameLetsThemGo)
 namespace {
 
 // A little of what lies under a still dim changes, frame after frame: each frame is repaired only
-// where it changed, and shows exactly the pixels of drawing everything afresh. The scene has every
+// where it changed, and shows exactly the pixels of drawing everything afresh. So does a frame
+// without the dim repaired on its own output. The scene has every
 // way of drawing under the dim: pictures copied 1:1, a picture grown (copied scaled) and one
 // turned, text, a list clipped by its mask, a group faded as one layer, and particles.
 class DamageUnderADimTest : public RendererTest {
@@ -1180,6 +1181,7 @@ protected:
         GameObject* pulse = nullptr;
         GameObject* turned = nullptr;
         GameObject* listed = nullptr;
+        GameObject* dim = nullptr;
         FadeGroup* group = nullptr;
         ParticleSystem* sparks = nullptr;
     };
@@ -1231,18 +1233,21 @@ protected:
             parts.sparks->startSpeed = {60, 60};
             parts.sparks->startColor = Color::FromRgb(0xFFBE0B);
             parts.sparks->endColor = Color::FromRgb(0xFFBE0B);
-            AddImage(scene.CreateObject("dim"), {0, 0, 1080, 1920}, Color::FromRgb(0x000000, 0.5f),
+            parts.dim = scene.CreateObject("dim");
+            AddImage(parts.dim, {0, 0, 1080, 1920}, Color::FromRgb(0x000000, 0.5f),
                      ImageShape::Rectangle);
             AddImage(scene.CreateObject("panel"), {200, 1500, 600, 300}, Color::FromRgb(0xFFFFFF),
                      ImageShape::RoundedRectangle);
         });
     }
 
-    // A target `percent` of the canvas size showing all of it, as a window of that size does.
-    std::unique_ptr<OffscreenTarget> Window(int percent)
+    // A target `percent` of the canvas size showing all of it, as a window of that size does;
+    // `wider` gives it bars at its sides.
+    std::unique_ptr<OffscreenTarget> Window(int percent, bool wider)
     {
-        auto window = OffscreenTarget::Create(error, kCanvasWidth * percent / 100,
-                                              kCanvasHeight * percent / 100);
+        auto window =
+            OffscreenTarget::Create(error, (kCanvasWidth + (wider ? 300 : 0)) * percent / 100,
+                                    kCanvasHeight * percent / 100);
         if (window) {
             SDL_RenderSetLogicalSize(window->Sdl(), kCanvasWidth, kCanvasHeight);
         }
@@ -1268,37 +1273,63 @@ TEST_F(DamageUnderADimTest, ARepairedBackdropShowsWhatDrawingEverythingShows)
         [&] { engine.RunFrame(1.0f / 60); },
         [&] { parts.group->Owner().Transform().anchoredPosition.x -= 200; },
     };
-    for (const int percent : {100, 90, 150}) {
-        SCOPED_TRACE(percent);
-        engine.LoadSceneNow("Test");
-        auto window = Window(percent);
-        auto afresh = Window(percent);
-        ASSERT_TRUE(window && afresh) << error;
-        Renderer kept(window->Sdl(), resources);
-        for (int frame = 0; frame < 3; ++frame) {
-            kept.DrawFrame(engine);
+    // Under a dim, and on an output only the renderer draws on with the dim and without it.
+    // A window with bars at its sides too.
+    struct Case {
+        bool dimmed;
+        bool keptOutput;
+        bool wider;
+    };
+    for (const Case& shown :
+         {Case{true, false, false}, Case{true, true, false}, Case{false, true, false},
+          Case{true, true, true}, Case{false, true, true}}) {
+        for (const int percent : {100, 90, 150}) {
+            SCOPED_TRACE(std::to_string(percent) + (shown.dimmed ? " dimmed" : "") +
+                         (shown.keptOutput ? " kept output" : "") + (shown.wider ? " wider" : ""));
+            engine.LoadSceneNow("Test");
+            parts.dim->SetActive(shown.dimmed);
+            auto window = Window(percent, shown.wider);
+            auto afresh = Window(percent, shown.wider);
+            ASSERT_TRUE(window && afresh) << error;
+            Renderer kept(window->Sdl(), resources);
+            if (shown.keptOutput) {
+                kept.KeepOutput();
+            }
+            for (int frame = 0; frame < 3; ++frame) {
+                kept.DrawFrame(engine);
+            }
+            const auto repairedNow = [&] {
+                return shown.keptOutput ? kept.RepairedOutput() : kept.RepairedBackdrop();
+            };
+            // Still: the output is left as it is, or the backdrop copied.
+            const auto stillNow = [&] {
+                return shown.keptOutput ? kept.RepairedOutput() : kept.ReusedBackdrop();
+            };
+            EXPECT_TRUE(stillNow());
+            int repaired = 0, reused = 0;
+            const auto drawnAlike = [&] {
+                Renderer fresh(afresh->Sdl(), resources);
+                fresh.DrawFrame(engine);
+                EXPECT_FALSE(fresh.ReusedBackdrop() || fresh.RepairedBackdrop() ||
+                             fresh.RepairedOutput());
+                return Pixels(*window) == Pixels(*afresh);
+            };
+            for (std::size_t i = 0; i < std::size(changes); ++i) {
+                SCOPED_TRACE(i);
+                changes[i]();
+                kept.DrawFrame(engine);
+                repaired += repairedNow() ? 1 : 0;
+                EXPECT_TRUE(drawnAlike());
+                // Still again (particles just played take a frame to show): copied.
+                kept.DrawFrame(engine);
+                reused += stillNow() ? 1 : 0;
+                EXPECT_TRUE(drawnAlike());
+            }
+            EXPECT_GE(reused, static_cast<int>(std::size(changes)) - 1);
+            // Between bars at another scale SDL may put a turned copy anywhere: once the outline
+            // is turned, every change is drawn whole.
+            EXPECT_GE(repaired, shown.wider && percent != 100 ? 2 : 5) << "most changes are small";
         }
-        ASSERT_TRUE(kept.ReusedBackdrop());
-        int repaired = 0, reused = 0;
-        const auto drawnAlike = [&] {
-            Renderer fresh(afresh->Sdl(), resources);
-            fresh.DrawFrame(engine);
-            EXPECT_FALSE(fresh.ReusedBackdrop() || fresh.RepairedBackdrop());
-            return Pixels(*window) == Pixels(*afresh);
-        };
-        for (std::size_t i = 0; i < std::size(changes); ++i) {
-            SCOPED_TRACE(i);
-            changes[i]();
-            kept.DrawFrame(engine);
-            repaired += kept.RepairedBackdrop() ? 1 : 0;
-            EXPECT_TRUE(drawnAlike());
-            // Still again (particles just played take a frame to show): copied.
-            kept.DrawFrame(engine);
-            reused += kept.ReusedBackdrop() ? 1 : 0;
-            EXPECT_TRUE(drawnAlike());
-        }
-        EXPECT_GE(reused, static_cast<int>(std::size(changes)) - 1);
-        EXPECT_GE(repaired, 5) << "most changes are small";
     }
 }
 
