@@ -122,6 +122,8 @@ private:
     static constexpr long kRepairShare = 2;
 
     bool Make(SDL_Renderer* renderer, int width, int height);
+    // Whether the dim is drawn as in the frame before (not fading), at the same place in the list.
+    bool DimStill() const;
     // The damage between the first `before` commands in `held` and the first `now` in
     // `signedCommands`; false when too much changed.
     bool FindDamage(int before, int now);
