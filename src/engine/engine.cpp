@@ -280,6 +280,7 @@ void Engine::ActivateScene(std::unique_ptr<Scene> scene)
         DestroyNow(active->roots.back().get());
     }
     active = std::move(scene);
+    ++scenesActivated;
     // Awake and OnEnable in creation order, so a controller created after the objects it
     // wires still sees every reference set.
     for (std::size_t i = 0; i < components.size(); ++i) {

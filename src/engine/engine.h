@@ -70,6 +70,8 @@ public:
     void LoadSceneNow(const std::string& name);
 
     Scene& ActiveScene() { return *active; }
+    // Rises with every scene made active (a new one may take the address of the one it ends).
+    int ScenesActivated() const { return scenesActivated; }
     Scene& PersistentScene() { return *persistent; }
     // Finds an object by its full path from a root (active scene first, then the persistent
     // objects); failing that, the first active object in tree order whose path ends with `path`, so
@@ -116,6 +118,7 @@ private:
 
     std::map<std::string, SceneBuilder> builders;
     std::unique_ptr<Scene> active;
+    int scenesActivated = 0;
     std::unique_ptr<Scene> persistent;
     std::string pendingLoad;
     std::shared_ptr<AsyncSceneLoad> pendingAsync;

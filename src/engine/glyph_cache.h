@@ -38,6 +38,9 @@ public:
 
     int LineSkip() const { return lineSkip; }
     int Height() const { return height; }
+    // The frame the renderer last looked it up for: it lets go of what has long gone unused.
+    int UsedAt() const { return usedAt; }
+    void MarkUsed(int frame) { usedAt = frame; }
 
 private:
     Glyph& Entry(char32_t codePoint);
@@ -51,6 +54,7 @@ private:
     int lineSkip;
     int height;
     std::unordered_map<char32_t, Glyph> glyphs;
+    int usedAt = 0;
 };
 
 } // namespace engine

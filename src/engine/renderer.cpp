@@ -172,6 +172,7 @@ void Renderer::DrawSignedFrame(Engine& engine)
         DrawBars();
     }
     letterbox.reset();
+    LetUnusedGo(engine.ScenesActivated());
 }
 
 std::optional<Renderer::Letterbox> Renderer::FindLetterbox() const
@@ -803,6 +804,47 @@ SDL_Rect Renderer::Spread::Of(const SDL_Rect& part) const
     return {x(part.x), y(part.y), x(part.x + part.w) - x(part.x), y(part.y + part.h) - y(part.y)};
 }
 
+TintedTexture* Renderer::Used(TintedTexture& picture) const
+{
+    picture.MarkUsed(frames);
+    return picture.Empty() ? nullptr : &picture;
+}
+
+SlicedPicture* Renderer::Used(std::optional<SlicedPicture>& sliced) const
+{
+    if (!sliced) {
+        return nullptr;
+    }
+    sliced->MarkUsed(frames);
+    return &*sliced;
+}
+
+void Renderer::LetUnusedGo(int scene)
+{
+    // A scene's second frame lets go of what neither of its two frames drew: the scene before
+    // was drawn until the frame before the first. Otherwise, now and then, what no frame drew
+    // for a while goes (a panel closed long ago).
+    if (scene != drawnScene) {
+        drawnScene = scene;
+        sceneSince = frames;
+    }
+    const bool afterScene = frames == sceneSince + 1;
+    // Pictures come back from the picture cache when drawn again, but not while stand-ins and
+    // the pictures they wait for are in play.
+    if ((!afterScene && frames % kUnusedFrames != 0) || RastersAwaited() || !standIns.Empty()) {
+        return;
+    }
+    const int since = frames - (afterScene ? 1 : kUnusedFrames);
+    const auto unused = [since](const auto& entry) { return LastUse(entry.second) < since; };
+    const std::size_t gone = std::erase_if(svgs, unused) + std::erase_if(shapes, unused) +
+                             std::erase_if(slicedShapes, unused) +
+                             std::erase_if(slicedSvgs, unused) + std::erase_if(glyphCaches, unused);
+    if (gone > 0) {
+        // Its bands are kept by picture.
+        shine.Forget();
+    }
+}
+
 bool Renderer::StandsIn(const SlicedPicture& sliced) const
 {
     const auto holds = [&sliced](const auto& map) {
@@ -863,7 +905,7 @@ SlicedPicture* Renderer::SlicedShape(ImageShape shape, int pixelWidth, int pixel
                           pixelWidth, pixelHeight});
         found = slicedShapes.emplace(key, SlicedPicture::Slice(raster.get())).first;
     }
-    return found->second ? &*found->second : nullptr;
+    return Used(found->second);
 }
 
 SlicedPicture* Renderer::SlicedSvg(std::string_view path, int pixelWidth, int pixelHeight)
@@ -896,7 +938,7 @@ SlicedPicture* Renderer::SlicedSvg(std::string_view path, int pixelWidth, int pi
                 .emplace(PathSizeKey{std::string(path), pixelWidth, pixelHeight}, std::move(sliced))
                 .first;
     }
-    return found->second ? &*found->second : nullptr;
+    return Used(found->second);
 }
 
 void Renderer::DrawGeometry(TintedTexture& picture, std::span<const SDL_Vertex> vertices,
@@ -1079,7 +1121,7 @@ TintedTexture* Renderer::Svg(std::string_view path, int pixelWidth, int pixelHei
                              LoadSvg(path, pixelWidth, pixelHeight))
                     .first;
     }
-    return found->second.Empty() ? nullptr : &found->second;
+    return Used(found->second);
 }
 
 TintedTexture* Renderer::Shape(ImageShape shape, int pixelWidth, int pixelHeight, int radius,
@@ -1101,7 +1143,7 @@ TintedTexture* Renderer::Shape(ImageShape shape, int pixelWidth, int pixelHeight
             ShapeSvg(shape, pixelWidth, pixelHeight, radius, outline), pixelWidth, pixelHeight));
         found = shapes.emplace(key, std::move(picture)).first;
     }
-    return found->second.Empty() ? nullptr : &found->second;
+    return Used(found->second);
 }
 
 void Renderer::RasteriseOffTheFrame(int threads)
@@ -1210,6 +1252,7 @@ GlyphCache* Renderer::Glyphs(std::string_view font, int size, int outline)
                              std::make_unique<GlyphCache>(*shared, size))
                     .first;
     }
+    found->second->MarkUsed(frames);
     return found->second.get();
 }
 

@@ -22,6 +22,7 @@
 
 #include <SDL.h>
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -140,6 +141,8 @@ public:
     // An ARGB8888 texture whose pixels are rewritten in place, blended when drawn.
     TextureHandle CreateStreamingTexture(int width, int height);
     int TexturesCreated() const { return texturesCreated; }
+    // A picture or glyph cache no frame drew in this many is let go (and made again when drawn).
+    static constexpr int kUnusedFrames = 600;
     // Copies in the last frame drawn with colour or alpha modulation (the slow path): fades in
     // progress and colours past a picture's baked ones.
     int ModulatedCopies() const { return modulatedCopies; }
@@ -209,6 +212,22 @@ private:
     template <class Map, class Make>
     typename Map::mapped_type* StandInShape(Map& old, Map& into, std::set<ShapeKey>& awaited,
                                             const ShapeKey& key, Make make);
+    // A kept picture found for this frame, marked as used in it (none for an empty one).
+    TintedTexture* Used(TintedTexture& picture) const;
+    SlicedPicture* Used(std::optional<SlicedPicture>& sliced) const;
+    // Lets go of the pictures and glyph caches that have gone unused: those of the scene before
+    // once a new one has drawn two frames, and every kUnusedFrames frames those not drawn in as
+    // many.
+    // `scene` numbers the active scene (Engine::ScenesActivated).
+    void LetUnusedGo(int scene);
+    // When each kind of kept picture was last drawn; one found not to slice is never let go, so
+    // that it is not tried again.
+    static int LastUse(const TintedTexture& picture) { return picture.UsedAt(); }
+    static int LastUse(const std::optional<SlicedPicture>& sliced)
+    {
+        return sliced ? sliced->UsedAt() : INT_MAX;
+    }
+    static int LastUse(const std::unique_ptr<GlyphCache>& glyphs) { return glyphs->UsedAt(); }
     // Whether a sliced picture is one of the scale before, standing in.
     bool StandsIn(const SlicedPicture& sliced) const;
     // Whether sizes of the scale before (a width and a height, or a radius and an outline) are
@@ -387,6 +406,9 @@ private:
     // A band of pixels read back from a layer, kept for the next one while any layer lives.
     std::vector<Uint32> layerPixels;
     int frames = 0;
+    // The number of the scene drawn last, and the frame it was first drawn in.
+    int drawnScene = -1;
+    int sceneSince = 0;
     // Last, so its threads stop before what their results would go into.
     std::unique_ptr<RasterWorkers> workers;
 };

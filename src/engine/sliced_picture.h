@@ -48,6 +48,9 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
+    // The frame the renderer last looked it up for: it lets go of what has long gone unused.
+    int UsedAt() const { return usedAt; }
+    void MarkUsed(int frame) { usedAt = frame; }
     // The pieces holding any ink, each covered by copies of its tile.
     std::vector<Piece>& Pieces() { return pieces; }
 
@@ -55,6 +58,7 @@ private:
     int width = 0;
     int height = 0;
     std::vector<Piece> pieces;
+    int usedAt = 0;
 };
 
 } // namespace engine

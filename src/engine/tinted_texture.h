@@ -68,6 +68,9 @@ public:
     bool Empty() const { return width == 0; }
     int Width() const { return width; }
     int Height() const { return height; }
+    // The frame the renderer last looked it up for: it lets go of what has long gone unused.
+    int UsedAt() const { return usedAt; }
+    void MarkUsed(int frame) { usedAt = frame; }
 
     // The alpha of every pixel, row by row (rasterised again when the pixels were dropped): the
     // shape a shine band is clipped to. Empty for an empty picture.
@@ -102,6 +105,7 @@ private:
     std::array<TextureHandle, 2> own;
     std::array<Baked, kBakedColours> baked;
     int bakedCount = 0;
+    int usedAt = 0;
 };
 
 } // namespace engine
