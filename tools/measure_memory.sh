@@ -5,6 +5,8 @@
 # SECONDS (default 7) the process's peak (VmHWM) and current (VmRSS) resident sizes are read from
 # /proc. Each scene runs twice: with an empty picture cache (a first launch, which also writes
 # the cache) and then with the cache it filled. Prints one line per scene and run in MiB.
+# The last scene is a whole activity played to its end (two minutes and more): its end display,
+# its worked solutions opened and scrolled, and the way back to the selector under the prompt.
 # Usage: tools/measure_memory.sh [BINARY] [SECONDS]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -22,15 +24,15 @@ export DISPLAY="$display" SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software FS_RE
 
 kib() { awk -v key="$1:" '$1 == key {print $2}' "/proc/$2/status"; }
 
-# run NAME CACHE ARGS...: NAME names the files beside the output too.
+# run NAME CACHE SECONDS ARGS...: NAME names the files beside the output too.
 run() {
-    local name=$1 cache=$2
-    shift 2
+    local name=$1 cache=$2 seconds=$3
+    shift 3
     rm -rf "$out/$name-data"
     XDG_CACHE_HOME="$cache" "$game" --data-dir "$out/$name-data" --log "$out/$name.log" "$@" \
         >/dev/null 2>&1 &
     local pid=$!
-    sleep "$settle"
+    sleep "$seconds"
     local peak now
     peak=$(kib VmHWM "$pid") now=$(kib VmRSS "$pid")
     import -window root "$out/$name.png"
@@ -40,17 +42,31 @@ run() {
         "$(echo "$now / 1024" | bc -l)"
 }
 
-# measure NAME ARGS...
+# measure NAME SECONDS ARGS...
 measure() {
-    local name=$1
-    shift
+    local name=$1 seconds=$2
+    shift 2
     rm -rf "$out/$name-cache"
-    run "$name-empty-cache" "$out/$name-cache" "$@"
-    run "$name-kept-cache" "$out/$name-cache" "$@"
+    run "$name-empty-cache" "$out/$name-cache" "$seconds" "$@"
+    run "$name-kept-cache" "$out/$name-cache" "$seconds" "$@"
 }
 
-measure menu --scene Menu
-measure selector --scene ActivitySelector
-measure tutorial --scene Actividad
-measure match --scene 1VS1
-measure start-up
+# Past the tutorial, three exercises skipped, the rest left to the countdown; then the end
+# display, its worked solutions and the menu button.
+cat >"$out/to-the-end.txt" <<'SCRIPT'
+at 4.7 tap 540 960
+at 8.4 tapobj buttonSkip
+at 9.4 tapobj buttonSkip
+at 10.4 tapobj buttonSkip
+at 129.0 tapobj endOfActivityDisplay/card/seeHowButton
+at 129.7 drag 540 1500 540 400 0.3
+at 132.0 key escape
+at 133.0 tapobj endOfActivityDisplay/card/buttonMenu
+SCRIPT
+
+measure menu "$settle" --scene Menu
+measure selector "$settle" --scene ActivitySelector
+measure tutorial "$settle" --scene Actividad
+measure match "$settle" --scene 1VS1
+measure start-up "$settle"
+measure activity-to-its-end 140 --scene Actividad --script "$out/to-the-end.txt"
