@@ -47,10 +47,10 @@ void OverlayBackdrop::BeginFrame(SDL_Renderer* renderer, float pixelScale, SDL_C
         repairedOutput = true;
         StartRepair(renderer, clearColour);
     }
-    else if (dimAt == 0 || (keeps && !DimStill())) {
-        // A kept output composes no texture for a dim fading in or out: the frames of a fade are
-        // drawn whole, and the output is repaired again once the dim holds still. A texture of
-        // the output's size (megabytes) would live only for those frames.
+    else if (dimAt == 0 || keeps) {
+        // A kept output composes no texture: a frame that changed too much to repair (a panel
+        // fading in, a list scrolled over a dim) is drawn whole, and the output repaired again
+        // once it holds still. A texture of the output's size is megabytes, for those frames.
         texture.reset();
         valid = false;
         ClearOutput(renderer, clearColour);
@@ -101,13 +101,6 @@ void OverlayBackdrop::BeginBackdrop(SDL_Renderer* renderer, float pixelScale, SD
             ClearOutput(renderer, clearColour);
         }
     }
-}
-
-bool OverlayBackdrop::DimStill() const
-{
-    return heldDim == dimAt && dimAt > 0 && heldDim <= static_cast<int>(held.size()) &&
-           dimAt <= static_cast<int>(signedCommands.size()) &&
-           held[heldDim - 1].signature == signedCommands[dimAt - 1].signature;
 }
 
 bool OverlayBackdrop::FindDamage(int heldCount, int signedCount)

@@ -18,12 +18,12 @@
 // On an output kept for the renderer alone that keeps its pixels from one frame to the next, a
 // frame is first compared whole with the frame before it, which the output still shows: when
 // little changed, it is repaired on the output itself the same way (only the damage is cleared
-// and drawn again, dim or not, and nothing when nothing changed), and no texture is kept. Only
-// the software renderer's output is taken to keep them: it draws on the window's own framebuffer
-// surface and presents by copying that surface to the screen, so nothing else writes there. A
-// renderer on a GPU presents a swapped back buffer whose pixels are undefined afterwards, and
-// goes on composing its texture. A window whose pixels were lost (resized, exposed) says so
-// (OutputLost) and is drawn whole.
+// and drawn again, dim or not, and nothing when nothing changed); when much changed it is drawn
+// whole, and no texture is composed there at all. Only the software renderer's output is taken
+// to keep them: it draws on the window's own framebuffer surface and presents by copying that
+// surface to the screen, so nothing else writes there. A renderer on a GPU presents a swapped
+// back buffer whose pixels are undefined afterwards, and goes on composing its texture. A window
+// whose pixels were lost (resized, exposed) says so (OutputLost) and is drawn whole.
 //
 // SDL scales a copy's texels across its clip, so a copy drawn scaled or turned (and geometry)
 // must be drawn whole: the damage grows to cover such a command wherever it reaches it. So must
@@ -122,8 +122,6 @@ private:
     static constexpr long kRepairShare = 2;
 
     bool Make(SDL_Renderer* renderer, int width, int height);
-    // Whether the dim is drawn as in the frame before (not fading), at the same place in the list.
-    bool DimStill() const;
     // The damage between the first `before` commands in `held` and the first `now` in
     // `signedCommands`; false when too much changed.
     bool FindDamage(int before, int now);
