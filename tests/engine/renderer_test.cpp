@@ -41,6 +41,15 @@ std::string Describe(SDL_Color c)
     return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
 }
 
+// Every pixel of the target, row by row.
+std::vector<Uint32> Pixels(const OffscreenTarget& drawn)
+{
+    SDL_RenderFlush(drawn.Sdl());
+    const SDL_Surface* surface = drawn.Surface();
+    const auto* first = static_cast<const Uint32*>(surface->pixels);
+    return {first, first + surface->h * surface->pitch / 4};
+}
+
 class RendererTest : public SdlLibrariesTest {
 protected:
     void SetUp() override { ASSERT_TRUE(target) << error; }
@@ -92,6 +101,20 @@ protected:
             renderer.DrawFrame(engine);
             eachFrame();
         }
+    }
+
+    // Once the pictures rasterised off the frame have come, the frame is drawn from them 1:1, and
+    // exactly as a renderer that rasterised them in its frame draws it.
+    void ExpectTheNewPicturesDrawnAsInTheFrame()
+    {
+        DrawUntilRasterised();
+        ASSERT_FALSE(renderer.RastersAwaited());
+        renderer.DrawFrame(engine);
+        EXPECT_EQ(renderer.ScaledCopies(), 0);
+        const std::vector<Uint32> offTheFrame = Pixels(*target);
+        Renderer inTheFrame(target->Sdl(), resources);
+        inTheFrame.DrawFrame(engine);
+        EXPECT_TRUE(Pixels(*target) == offTheFrame);
     }
 
     // A card at (100, 100), 400 x 300, flattened at half alpha, with a red square 100 in.
@@ -838,14 +861,6 @@ TEST_F(RendererTest, ANewWindowScaleRasterisesAgain)
     EXPECT_EQ(renderer.TexturesCreated() - halved, created);
 }
 
-std::vector<Uint32> Pixels(const OffscreenTarget& drawn)
-{
-    SDL_RenderFlush(drawn.Sdl());
-    const SDL_Surface* surface = drawn.Surface();
-    const auto* first = static_cast<const Uint32*>(surface->pixels);
-    return {first, first + surface->h * surface->pitch / 4};
-}
-
 struct SliceCase {
     const char* name;
     // A picture of the assets in place of the shape when given.
@@ -1099,15 +1114,8 @@ TEST_F(RendererTest, OffTheFrameASlicedPanelStandsInWithItsPiecesEdgeToEdge)
         EXPECT_TRUE(Near(target->PixelAt(378, y), middle, 2)) << "at y " << y;
     }
 
-    DrawUntilRasterised();
-    ASSERT_FALSE(renderer.RastersAwaited());
-    renderer.DrawFrame(engine);
-    EXPECT_EQ(renderer.ScaledCopies(), 0);
+    ExpectTheNewPicturesDrawnAsInTheFrame();
     EXPECT_TRUE(Near(target->PixelAt(378, 525), middle, 2));
-    const std::vector<Uint32> offTheFrame = Pixels(*target);
-    Renderer inTheFrame(target->Sdl(), resources);
-    inTheFrame.DrawFrame(engine);
-    EXPECT_TRUE(Pixels(*target) == offTheFrame);
 }
 
 // A large picture that did not slice at the scale before is not rasterised in the frame at a new
@@ -1125,13 +1133,7 @@ TEST_F(RendererTest, OffTheFrameALargePictureNotSlicedBeforeStandsInWhole)
     renderer.DrawFrame(engine);
     EXPECT_TRUE(renderer.RastersAwaited());
     EXPECT_EQ(renderer.ScaledCopies(), 1) << "the badge, from its old raster";
-    DrawUntilRasterised();
-    renderer.DrawFrame(engine);
-    EXPECT_EQ(renderer.ScaledCopies(), 0);
-    const std::vector<Uint32> offTheFrame = Pixels(*target);
-    Renderer inTheFrame(target->Sdl(), resources);
-    inTheFrame.DrawFrame(engine);
-    EXPECT_TRUE(Pixels(*target) == offTheFrame);
+    ExpectTheNewPicturesDrawnAsInTheFrame();
 }
 
 // A window dragged through sizes: a scale left before its pictures came lets them go, and the
@@ -1191,13 +1193,7 @@ TEST_F(RendererTest, OffTheFrameAScaleLeftBeforeItsPicturesCameLetsThemGo)
     DrawUntilRasterised([&] {
         EXPECT_TRUE(Near(target->PixelAt(562, 187), {0, 0, 255, 255})) << "the key, always";
     });
-    ASSERT_FALSE(renderer.RastersAwaited());
-    renderer.DrawFrame(engine);
-    EXPECT_EQ(renderer.ScaledCopies(), 0);
-    const std::vector<Uint32> offTheFrame = Pixels(*target);
-    Renderer inTheFrame(target->Sdl(), resources);
-    inTheFrame.DrawFrame(engine);
-    EXPECT_TRUE(Pixels(*target) == offTheFrame);
+    ExpectTheNewPicturesDrawnAsInTheFrame();
 }
 
 } // namespace
