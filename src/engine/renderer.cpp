@@ -172,7 +172,6 @@ void Renderer::DrawSignedFrame(Engine& engine)
         DrawBars();
     }
     letterbox.reset();
-    LetUnusedGo(engine.ScenesActivated());
 }
 
 std::optional<Renderer::Letterbox> Renderer::FindLetterbox() const
@@ -265,6 +264,7 @@ std::uint64_t Renderer::FrameSignature(Engine& engine)
 {
     // The textures signed must be the ones drawn.
     DropRastersOnNewScale();
+    LetUnusedGo(engine.ScenesActivated());
     signature = kSignatureBasis;
     commandSignature = kSignatureBasis;
     signing = true;
@@ -821,20 +821,19 @@ SlicedPicture* Renderer::Used(std::optional<SlicedPicture>& sliced) const
 
 void Renderer::LetUnusedGo(int scene)
 {
-    // A scene's second frame lets go of what neither of its two frames drew: the scene before
-    // was drawn until the frame before the first. Otherwise, now and then, what no frame drew
-    // for a while goes (a panel closed long ago).
-    if (scene != drawnScene) {
-        drawnScene = scene;
-        sceneSince = frames;
-    }
-    const bool afterScene = frames == sceneSince + 1;
+    const bool newScene = scene != drawnScene;
+    drawnScene = scene;
     // Pictures come back from the picture cache when drawn again, but not while stand-ins and
     // the pictures they wait for are in play.
-    if ((!afterScene && frames % kUnusedFrames != 0) || RastersAwaited() || !standIns.Empty()) {
+    if ((!newScene && frames - sweptAt < kUnusedFrames) || RastersAwaited() || !standIns.Empty()) {
         return;
     }
-    const int since = frames - (afterScene ? 1 : kUnusedFrames);
+    // A new scene starts without the pictures of the one before, which would otherwise stay
+    // beside those it makes in its first frames, the most memory the game holds; persistent
+    // objects' come back from the cache. Otherwise, now and then, what no frame drew for a while
+    // goes (a panel closed long ago).
+    const int since = newScene ? INT_MAX : frames - kUnusedFrames;
+    sweptAt = frames;
     const auto unused = [since](const auto& entry) { return LastUse(entry.second) < since; };
     const std::size_t gone = std::erase_if(svgs, unused) + std::erase_if(shapes, unused) +
                              std::erase_if(slicedShapes, unused) +

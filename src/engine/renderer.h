@@ -215,9 +215,8 @@ private:
     // A kept picture found for this frame, marked as used in it (none for an empty one).
     TintedTexture* Used(TintedTexture& picture) const;
     SlicedPicture* Used(std::optional<SlicedPicture>& sliced) const;
-    // Lets go of the pictures and glyph caches that have gone unused: those of the scene before
-    // once a new one has drawn two frames, and every kUnusedFrames frames those not drawn in as
-    // many.
+    // Lets go of the pictures and glyph caches that have gone unused: all of them when a new
+    // scene is first signed, and every kUnusedFrames frames those not drawn in as many.
     // `scene` numbers the active scene (Engine::ScenesActivated).
     void LetUnusedGo(int scene);
     // When each kind of kept picture was last drawn; one found not to slice is never let go, so
@@ -406,9 +405,9 @@ private:
     // A band of pixels read back from a layer, kept for the next one while any layer lives.
     std::vector<Uint32> layerPixels;
     int frames = 0;
-    // The number of the scene drawn last, and the frame it was first drawn in.
+    // The number of the scene signed last, and the frame of the last sweep of unused pictures.
     int drawnScene = -1;
-    int sceneSince = 0;
+    int sweptAt = 0;
     // Last, so its threads stop before what their results would go into.
     std::unique_ptr<RasterWorkers> workers;
 };

@@ -1137,23 +1137,19 @@ TEST_F(RendererTest, OffTheFrameALargePictureNotSlicedBeforeStandsInWhole)
 }
 
 // A window dragged through sizes: a scale left before its pictures came lets them go, and the
-// A scene left behind gives its pictures and glyphs back once the next one has drawn two
-// frames: drawn again, they are made anew. What the new scene draws stays, however long it is
-// drawn.
-TEST_F(RendererTest, AScenesPicturesGoOnceTheNextSceneHasDrawnTwoFrames)
+// A new scene starts without the pictures and glyphs of the one before: back to a scene, they
+// are made anew. What a scene draws stays however long it is drawn.
+TEST_F(RendererTest, ANewSceneStartsWithoutThePicturesOfTheSceneBefore)
 {
-    // Of sizes of their own: a picture of the same size, or text of the same font and size, is
-    // shared by the two scenes.
-    const auto scene = [](const char* colourName, Color colour, float side, int fontSize) {
+    const auto scene = [](const char* colourName, Color colour) {
         return [=](Scene& built) {
-            AddImage(built.CreateObject(colourName), {100, 100, side, side}, colour,
+            AddImage(built.CreateObject(colourName), {100, 100, 300, 300}, colour,
                      ImageShape::RoundedRectangle);
-            AddLabel(built.CreateObject("label"), {100, 700, 600, 150}, colourName)->fontSize =
-                fontSize;
+            AddLabel(built.CreateObject("label"), {100, 700, 600, 150}, colourName);
         };
     };
-    engine.RegisterScene("Red", scene("red", Color::FromRgb(0xFF0000), 300, 90));
-    engine.RegisterScene("Blue", scene("blue", Color::FromRgb(0x0000FF), 340, 70));
+    engine.RegisterScene("Red", scene("red", Color::FromRgb(0xFF0000)));
+    engine.RegisterScene("Blue", scene("blue", Color::FromRgb(0x0000FF)));
     const auto show = [&](const char* name, int frameCount) {
         engine.LoadSceneNow(name);
         const int before = renderer.TexturesCreated();
@@ -1162,14 +1158,15 @@ TEST_F(RendererTest, AScenesPicturesGoOnceTheNextSceneHasDrawnTwoFrames)
         }
         return renderer.TexturesCreated() - before;
     };
-    ASSERT_GT(show("Red", 2), 0);
-    EXPECT_EQ(show("Red", 1), 0) << "the scene loaded again draws what the renderer keeps";
+    const int red = show("Red", 1);
+    ASSERT_GT(red, 0);
     show("Blue", 1);
-    EXPECT_EQ(show("Red", 1), 0) << "one frame of another scene lets nothing go";
-    show("Blue", 2);
-    EXPECT_GT(show("Red", 1), 0) << "after two frames of another, the red scene is made anew";
-    EXPECT_EQ(show("Red", Renderer::kUnusedFrames + 2), 0)
-        << "what a scene draws in every frame stays";
+    EXPECT_EQ(show("Red", 1), red) << "every picture and glyph of the red scene made anew";
+    const int before = renderer.TexturesCreated();
+    for (int frame = 0; frame < Renderer::kUnusedFrames + 2; ++frame) {
+        renderer.DrawFrame(engine);
+    }
+    EXPECT_EQ(renderer.TexturesCreated(), before) << "what a scene draws in every frame stays";
 }
 
 // rasters of the scale before it go on standing in until those of the last scale have come.
