@@ -895,8 +895,9 @@ SlicedPicture* Renderer::SlicedShape(ImageShape shape, int pixelWidth, int pixel
     const ShapeKey key{shape, pixelWidth, pixelHeight, radius, outline};
     auto found = slicedShapes.find(key);
     if (found == slicedShapes.end()) {
-        if (std::optional<SlicedPicture>* standIn = StandInShape(
-                standIns.slicedShapes, slicedShapes, awaitedSlicedShapes, key, Slice)) {
+        if (std::optional<SlicedPicture>* standIn =
+                StandInShape(standIns.slicedShapes, slicedShapes, awaitedSlicedShapes, key,
+                             [] { return Slice; })) {
             return *standIn ? &**standIn : nullptr;
         }
         const SurfaceHandle raster =
@@ -916,7 +917,7 @@ SlicedPicture* Renderer::SlicedSvg(std::string_view path, int pixelWidth, int pi
     if (found == slicedSvgs.end()) {
         if (std::optional<SlicedPicture>* standIn =
                 StandInSvg(standIns.slicedSvgs, slicedSvgs, awaitedSlicedSvgs, path, pixelWidth,
-                           pixelHeight, Slice)) {
+                           pixelHeight, [] { return Slice; })) {
             return *standIn ? &**standIn : nullptr;
         }
         std::optional<SlicedPicture> sliced;
@@ -1112,8 +1113,9 @@ TintedTexture* Renderer::Svg(std::string_view path, int pixelWidth, int pixelHei
             return nullptr;
         }
         if (TintedTexture* standIn =
-                StandInSvg(standIns.svgs, svgs, awaitedSvgs, path, pixelWidth, pixelHeight,
-                           Whole(SvgRasteriser(std::string(path), pixelWidth, pixelHeight)))) {
+                StandInSvg(standIns.svgs, svgs, awaitedSvgs, path, pixelWidth, pixelHeight, [&] {
+                    return Whole(SvgRasteriser(std::string(path), pixelWidth, pixelHeight));
+                })) {
             return standIn;
         }
         found = svgs.emplace(PathSizeKey{std::string(path), pixelWidth, pixelHeight},
@@ -1132,10 +1134,11 @@ TintedTexture* Renderer::Shape(ImageShape shape, int pixelWidth, int pixelHeight
     const ShapeKey key{shape, pixelWidth, pixelHeight, radius, outline};
     auto found = shapes.find(key);
     if (found == shapes.end()) {
-        if (TintedTexture* standIn = StandInShape(
-                standIns.shapes, shapes, awaitedShapes, key,
-                Whole(ShapeRasteriser(ShapeSvg(shape, pixelWidth, pixelHeight, radius, outline),
-                                      pixelWidth, pixelHeight)))) {
+        if (TintedTexture* standIn = StandInShape(standIns.shapes, shapes, awaitedShapes, key, [&] {
+                return Whole(
+                    ShapeRasteriser(ShapeSvg(shape, pixelWidth, pixelHeight, radius, outline),
+                                    pixelWidth, pixelHeight));
+            })) {
             return standIn;
         }
         TintedTexture picture(ShapeRasteriser(
@@ -1156,10 +1159,10 @@ bool Renderer::RastersAwaited() const
            !awaitedSlicedShapes.empty();
 }
 
-template <class Map, class Make>
+template <class Map, class Maker>
 typename Map::mapped_type*
 Renderer::StandInSvg(Map& old, Map& into, std::set<PathSizeKey, PathSizeLess>& awaited,
-                     std::string_view path, int pixelWidth, int pixelHeight, Make make)
+                     std::string_view path, int pixelWidth, int pixelHeight, Maker maker)
 {
     const float ratio = standIns.scale / rasterScale;
     for (auto it = old.lower_bound(PathSizeLess::View(path, INT_MIN, INT_MIN));
@@ -1174,15 +1177,15 @@ Renderer::StandInSvg(Map& old, Map& into, std::set<PathSizeKey, PathSizeLess>& a
                 return nullptr;
             }
             return Await(into, awaited, std::move(key), it->second,
-                         {path, *document, pixelWidth, pixelHeight}, std::move(make));
+                         {path, *document, pixelWidth, pixelHeight}, maker());
         }
     }
     return nullptr;
 }
 
-template <class Map, class Make>
+template <class Map, class Maker>
 typename Map::mapped_type* Renderer::StandInShape(Map& old, Map& into, std::set<ShapeKey>& awaited,
-                                                  const ShapeKey& key, Make make)
+                                                  const ShapeKey& key, Maker maker)
 {
     const auto [shape, width, height, radius, outline] = key;
     const float ratio = standIns.scale / rasterScale;
@@ -1196,7 +1199,7 @@ typename Map::mapped_type* Renderer::StandInShape(Map& old, Map& into, std::set<
             }
             const std::string document = ShapeSvg(shape, width, height, radius, outline);
             return Await(into, awaited, key, it->second, {"shape", document, width, height},
-                         std::move(make));
+                         maker());
         }
     }
     return nullptr;

@@ -203,15 +203,15 @@ private:
     TintedTexture::Rasteriser ShapeRasteriser(std::string document, int pixelWidth,
                                               int pixelHeight);
     // The picture of the scale before in `old` that stands in for one at this scale while it is
-    // rasterised off the frame, to go in `into` made by `make` from its pixels; none when there
-    // is none (the frame rasterises it).
-    template <class Map, class Make>
+    // rasterised off the frame, to go in `into`; none when there is none (the frame rasterises
+    // it). `maker` gives what makes the picture from its pixels, asked only once one stands in.
+    template <class Map, class Maker>
     typename Map::mapped_type*
     StandInSvg(Map& old, Map& into, std::set<PathSizeKey, PathSizeLess>& awaited,
-               std::string_view path, int pixelWidth, int pixelHeight, Make make);
-    template <class Map, class Make>
+               std::string_view path, int pixelWidth, int pixelHeight, Maker maker);
+    template <class Map, class Maker>
     typename Map::mapped_type* StandInShape(Map& old, Map& into, std::set<ShapeKey>& awaited,
-                                            const ShapeKey& key, Make make);
+                                            const ShapeKey& key, Maker maker);
     // A kept picture found for this frame, marked as used in it (none for an empty one).
     TintedTexture* Used(TintedTexture& picture) const;
     SlicedPicture* Used(std::optional<SlicedPicture>& sliced) const;
