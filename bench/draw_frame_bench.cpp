@@ -248,10 +248,8 @@ BENCHMARK(BM_ScreenDrawFrame)
 template <class Prepare>
 void SelectorFrames(benchmark::State& state, int warmFrames, Prepare prepare)
 {
-    std::string error;
-    auto target = StartDrawingLibraries() ? engine::OffscreenTarget::Create(error) : nullptr;
+    const auto target = DrawingTarget(state);
     if (!target) {
-        state.SkipWithError(error.empty() ? SDL_GetError() : error.c_str());
         return;
     }
     RunningSelector selector;
@@ -469,10 +467,8 @@ BENCHMARK(BM_FirstFrame)->Arg(0)->Arg(1)->ArgName("screen")->Unit(benchmark::kMi
 // menu, 1 an activity with its first exercise on screen.
 template <class Game> void ResizeFrames(benchmark::State& state, Game&& game)
 {
-    std::string error;
-    auto target = StartDrawingLibraries() ? engine::OffscreenTarget::Create(error) : nullptr;
+    const auto target = DrawingTarget(state);
     if (!target) {
-        state.SkipWithError(error.empty() ? SDL_GetError() : error.c_str());
         return;
     }
     engine::Resources resources(FS_SOURCE_ASSETS);

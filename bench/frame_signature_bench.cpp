@@ -19,10 +19,8 @@ namespace {
 
 void BM_ActivityUndrawnFrame(benchmark::State& state)
 {
-    std::string error;
-    auto target = StartDrawingLibraries() ? engine::OffscreenTarget::Create(error) : nullptr;
+    const auto target = DrawingTarget(state);
     if (!target) {
-        state.SkipWithError(error.empty() ? SDL_GetError() : error.c_str());
         return;
     }
     RunningActivity game;

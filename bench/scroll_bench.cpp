@@ -70,10 +70,8 @@ void BuildCards(engine::Scene& scene)
 void BM_ScrollListFrame(benchmark::State& state)
 {
     const auto hand = static_cast<Hand>(state.range(0));
-    std::string error;
-    auto target = StartDrawingLibraries() ? engine::OffscreenTarget::Create(error) : nullptr;
+    const auto target = DrawingTarget(state);
     if (!target) {
-        state.SkipWithError(error.empty() ? SDL_GetError() : error.c_str());
         return;
     }
     engine::Resources resources(FS_SOURCE_ASSETS);

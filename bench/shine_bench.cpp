@@ -56,10 +56,8 @@ void BuildPictures(engine::Scene& scene, bool shine)
 // Range 0: the shine off; 1: sweeping.
 void BM_ShineFrame(benchmark::State& state)
 {
-    std::string error;
-    auto target = StartDrawingLibraries() ? engine::OffscreenTarget::Create(error) : nullptr;
+    const auto target = DrawingTarget(state);
     if (!target) {
-        state.SkipWithError(error.empty() ? SDL_GetError() : error.c_str());
         return;
     }
     const bool shine = state.range(0) != 0;
