@@ -12,12 +12,9 @@ game="$(readlink -f "${1:-$root/build/fraction-sprint}")"
 out="$(mkdir -p "${2:-$root/build/idle}" && cd "${2:-$root/build/idle}" && pwd)"
 "$root/tools/install_deps.sh" --window
 
-display=":$((90 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-sleep 1
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software FS_RENDERER=software
+. "$root/tools/virtual_display.sh"
+trap 'kill "${xvfb:-}" 2>/dev/null || true' EXIT
+start_virtual_display
 
 # A copy of the assets whose activities last 10 seconds.
 short="$out/short-assets"

@@ -15,12 +15,9 @@ settle="${2:-7}"
 out="$(mkdir -p "$root/build/memory" && cd "$root/build/memory" && pwd)"
 "$root/tools/install_deps.sh" --window >/dev/null
 
-display=":$((90 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-sleep 1
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software FS_RENDERER=software
+. "$root/tools/virtual_display.sh"
+trap 'kill "${xvfb:-}" 2>/dev/null || true' EXIT
+start_virtual_display
 
 kib() { awk -v key="$1:" '$1 == key {print $2}' "/proc/$2/status"; }
 

@@ -18,15 +18,12 @@ rounds="${2:-10}"
 "$root/tools/install_deps.sh" --peers >/dev/null
 
 work="$(mktemp -d)"
-display=":$((90 + RANDOM % 400))"
+. "$root/tools/virtual_display.sh"
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 cc -O2 -o "$work/first_frame" "$root/tools/first_frame.c" -lX11 -lXdamage -lXext
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software FS_RENDERER=software
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
+start_virtual_display
 
 data="$work/data"
 "$game" --headless --seconds 0 --data-dir "$data" >/dev/null 2>&1
