@@ -12,11 +12,10 @@ public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
-    // While faded, draw the subtree as one picture: drawn whole into a layer now and then and
-    // copied faded in a single copy, where a fade otherwise slows every picture below it (and lets
-    // what lies under each part show through it). For a subtree that moves but holds its look
-    // while faded, such as a card dimmed whole: what changes inside it shows at the layer's next
-    // refresh, a few frames later. Masks inside the subtree do not clip its layer.
+    // While faded, draw the subtree as one picture: drawn whole into a layer and copied faded in
+    // a single copy, where a fade otherwise slows every picture below it (and lets what lies
+    // under each part show through it). For a card dimmed whole, say. Masks inside the subtree
+    // do not clip its layer.
     bool flattenWhileFaded = false;
 
     // Whether every fade group from this object up to the root is interactable.

@@ -41,16 +41,32 @@ const umac64_ctx& KeyedContext()
     return context;
 }
 
+// A checksum of bytes given part after part.
+class Checksummer {
+public:
+    Checksummer() : context(KeyedContext())
+    {
+        umac64_set_nonce(&context, 8, reinterpret_cast<const uint8_t*>("pictures"));
+    }
+    void Add(Bytes part) { umac64_update(&context, part.size(), part.data()); }
+    std::uint64_t Value()
+    {
+        std::uint64_t value = 0;
+        umac64_digest(&context, sizeof value, reinterpret_cast<uint8_t*>(&value));
+        return value;
+    }
+
+private:
+    umac64_ctx context;
+};
+
 std::uint64_t Checksum(std::initializer_list<Bytes> parts)
 {
-    umac64_ctx context = KeyedContext();
-    umac64_set_nonce(&context, 8, reinterpret_cast<const uint8_t*>("pictures"));
+    Checksummer checksummer;
     for (Bytes part : parts) {
-        umac64_update(&context, part.size(), part.data());
+        checksummer.Add(part);
     }
-    std::uint64_t value = 0;
-    umac64_digest(&context, sizeof value, reinterpret_cast<uint8_t*>(&value));
-    return value;
+    return checksummer.Value();
 }
 
 Bytes BytesOf(std::string_view text)
@@ -76,6 +92,12 @@ std::string Identity(const RasterCache::Key& key)
            std::to_string(key.height) + '\n' + Hex(Checksum({BytesOf(key.document)})) +
            "\nSDL_image " + std::to_string(image->major) + '.' + std::to_string(image->minor) +
            '.' + std::to_string(image->patch) + "\nformat " + std::to_string(kFormatVersion);
+}
+
+// Bytes kept beside a picture's pixels: their kind tells them apart from the pixels and each other.
+std::string BytesIdentity(const RasterCache::Key& key, std::string_view kind)
+{
+    return Identity(key) + "\nbytes " + std::string(kind);
 }
 
 std::filesystem::path FileOf(const std::filesystem::path& folder, const std::string& identity)
@@ -161,64 +183,137 @@ private:
     int descriptor;
 };
 
-// An entry's pixels as read from its open file; none, with the reason when it is not just that
-// memory ran out, when they fail a check.
-struct KeptPixels {
-    SurfaceHandle pixels;
+// An entry's opening as read from its open file: its header, and the length of what follows
+// it up to the checksum; a problem instead when it cannot be an entry of this identity.
+struct Opening {
+    std::vector<unsigned char> header;
+    std::size_t body = 0;
     std::string problem;
+
+    std::uint32_t Width() const { return NumberAt(header, header.size() - 8); }
+    std::uint32_t Height() const { return NumberAt(header, header.size() - 4); }
 };
 
-KeptPixels Problem(std::string problem)
-{
-    return {nullptr, std::move(problem)};
-}
-
-KeptPixels ReadEntry(const Descriptor& opened, const std::string& identity)
+Opening ReadOpening(const Descriptor& opened, const std::string& identity)
 {
     struct stat status {};
     if (fstat(opened.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return Problem("it is not a regular file");
+        return {{}, 0, "it is not a regular file"};
     }
     const auto length = static_cast<std::uintmax_t>(status.st_size);
-    std::vector<unsigned char> header = Header(identity, 0, 0);
-    const std::vector<unsigned char> expected = header;
-    if (length < header.size() + sizeof(std::uint64_t) ||
-        !opened.ReadAll(header.data(), header.size())) {
-        return Problem("it is truncated");
+    Opening opening{Header(identity, 0, 0), 0, {}};
+    const std::vector<unsigned char> expected = opening.header;
+    if (length < expected.size() + sizeof(std::uint64_t) ||
+        !opened.ReadAll(opening.header.data(), opening.header.size())) {
+        return {{}, 0, "it is truncated"};
     }
-    if (!std::equal(expected.begin(), expected.end() - 8, header.begin())) {
-        return Problem("it holds another picture or an older format");
+    if (!std::equal(expected.begin(), expected.end() - 8, opening.header.begin())) {
+        return {{}, 0, "it holds another picture or an older format"};
     }
-    const std::uint32_t width = NumberAt(header, header.size() - 8);
-    const std::uint32_t height = NumberAt(header, header.size() - 4);
+    opening.body = static_cast<std::size_t>(length - expected.size() - sizeof(std::uint64_t));
+    return opening;
+}
+
+// Reads the body into `to` and checks it and the header against the checksum after them; the
+// problem, or none.
+std::string ReadBody(const Descriptor& opened, const Opening& opening, void* to)
+{
+    std::uint64_t stored = 0;
+    if (!opened.ReadAll(to, opening.body) || !opened.ReadAll(&stored, sizeof stored)) {
+        return "it is truncated";
+    }
+    if (Checksum({opening.header, {static_cast<const unsigned char*>(to), opening.body}}) !=
+        stored) {
+        return "its checksum does not match";
+    }
+    return {};
+}
+
+// An entry's content as read from its open file; none, with the reason when it is not just that
+// memory ran out, when it fails a check.
+template <class Content> struct Kept {
+    Content content{};
+    std::string problem;
+};
+
+Kept<SurfaceHandle> ReadPixels(const Descriptor& opened, const std::string& identity)
+{
+    const Opening opening = ReadOpening(opened, identity);
+    if (!opening.problem.empty()) {
+        return {nullptr, opening.problem};
+    }
+    const std::uint32_t width = opening.Width(), height = opening.Height();
     if (width < 1 || height < 1 || width > RasterCache::kMaxSide ||
         height > RasterCache::kMaxSide) {
-        return Problem("its size is impossible");
+        return {nullptr, "its size is impossible"};
     }
-    const std::size_t pixelBytes = std::size_t{width} * height * 4;
-    if (length != header.size() + pixelBytes + sizeof(std::uint64_t)) {
-        return Problem("its length does not match its size");
+    if (opening.body != std::size_t{width} * height * 4) {
+        return {nullptr, "its length does not match its size"};
     }
     SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(
         0, static_cast<int>(width), static_cast<int>(height), 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface || static_cast<std::size_t>(surface->pitch) != std::size_t{width} * 4) {
         return {};
     }
-    std::uint64_t stored = 0;
-    if (!opened.ReadAll(surface->pixels, pixelBytes) || !opened.ReadAll(&stored, sizeof stored)) {
-        return Problem("it is truncated");
-    }
-    if (Checksum({header, {static_cast<const unsigned char*>(surface->pixels), pixelBytes}}) !=
-        stored) {
-        return Problem("its checksum does not match");
-    }
-    return {std::move(surface), {}};
+    std::string problem = ReadBody(opened, opening, surface->pixels);
+    return problem.empty() ? Kept<SurfaceHandle>{std::move(surface), {}}
+                           : Kept<SurfaceHandle>{nullptr, std::move(problem)};
 }
 
-SurfaceHandle Ignored(const std::filesystem::path& file, const std::string& reason)
+Kept<std::vector<unsigned char>> ReadBytes(const Descriptor& opened, const std::string& identity,
+                                           std::uintmax_t budget)
+{
+    const Opening opening = ReadOpening(opened, identity);
+    if (!opening.problem.empty()) {
+        return {{}, opening.problem};
+    }
+    if (opening.Width() != 0 || opening.Height() != 0 || opening.body < 1 ||
+        opening.body > budget) {
+        return {{}, "its size is impossible"};
+    }
+    std::vector<unsigned char> bytes(opening.body);
+    std::string problem = ReadBody(opened, opening, bytes.data());
+    return problem.empty() ? Kept<std::vector<unsigned char>>{std::move(bytes), {}}
+                           : Kept<std::vector<unsigned char>>{{}, std::move(problem)};
+}
+
+// Gives `put` the rows of the pixels as ARGB8888. SDL_image's own order is turned a row at a
+// time, never as a second raster.
+template <class Put> bool PutRows(const SDL_Surface& pixels, Put put)
+{
+    const std::size_t rowBytes = static_cast<std::size_t>(pixels.w) * 4;
+    const bool turn = pixels.format->format == SDL_PIXELFORMAT_ABGR8888;
+    std::vector<Uint32> turned(turn ? static_cast<std::size_t>(pixels.w) : 0);
+    for (int y = 0; y < pixels.h; ++y) {
+        const auto* row = static_cast<const unsigned char*>(pixels.pixels) +
+                          static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.pitch);
+        if (turn) {
+            const auto* from = reinterpret_cast<const Uint32*>(row);
+            std::transform(from, from + pixels.w, turned.begin(), [](Uint32 abgr) {
+                return (abgr & 0xFF00FF00u) | ((abgr >> 16) & 0xFFu) | ((abgr & 0xFFu) << 16);
+            });
+            row = reinterpret_cast<const unsigned char*>(turned.data());
+        }
+        if (!put(Bytes{row, rowBytes})) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Holds(const SurfaceHandle& pixels)
+{
+    return pixels != nullptr;
+}
+
+bool Holds(const std::vector<unsigned char>& bytes)
+{
+    return !bytes.empty();
+}
+
+void Ignored(const std::filesystem::path& file, const std::string& reason)
 {
     Log::Info("Picture cache: ignored " + file.string() + ": " + reason);
-    return nullptr;
 }
 
 } // namespace
@@ -245,48 +340,94 @@ std::filesystem::path RasterCache::FileOf(const Key& key) const
     return engine::FileOf(folder, Identity(key));
 }
 
-SurfaceHandle RasterCache::Find(const Key& key)
+template <class Content, class Read>
+Content RasterCache::Found(const std::string& identity, Read read)
 {
     ReportTrouble();
-    const std::string identity = Identity(key);
     const std::filesystem::path file = engine::FileOf(folder, identity);
     // Never through a link, and never waiting on a FIFO put in a file's place.
     const Descriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (opened.Get() < 0) {
         // Not kept yet, or not even the folder is there.
-        return errno == ENOENT || errno == ENOTDIR ? nullptr : Ignored(file, std::strerror(errno));
+        if (errno != ENOENT && errno != ENOTDIR) {
+            Ignored(file, std::strerror(errno));
+        }
+        return {};
     }
-    KeptPixels read = ReadEntry(opened, identity);
-    if (!read.pixels) {
-        return read.problem.empty() ? nullptr : Ignored(file, read.problem);
+    Kept<Content> kept = read(opened);
+    if (!kept.problem.empty()) {
+        Ignored(file, kept.problem);
+        return {};
     }
-    Queue(Job{file, {}});
-    return std::move(read.pixels);
+    if (Holds(kept.content)) {
+        Queue(Job{file, {}, nullptr, {}});
+    }
+    return std::move(kept.content);
 }
 
-void RasterCache::Store(const Key& key, const SDL_Surface& pixels)
+SurfaceHandle RasterCache::Find(const Key& key)
+{
+    const std::string identity = Identity(key);
+    return Found<SurfaceHandle>(
+        identity, [&identity](const Descriptor& opened) { return ReadPixels(opened, identity); });
+}
+
+std::vector<unsigned char> RasterCache::FindBytes(const Key& key, std::string_view kind)
+{
+    const std::string identity = BytesIdentity(key, kind);
+    return Found<std::vector<unsigned char>>(identity, [this, &identity](const Descriptor& opened) {
+        return ReadBytes(opened, identity, budget);
+    });
+}
+
+std::size_t RasterCache::Job::Bytes() const
+{
+    return pixels ? static_cast<std::size_t>(pixels->w) * static_cast<std::size_t>(pixels->h) * 4
+                  : body.size();
+}
+
+bool RasterCache::Takes(std::size_t bytes)
 {
     ReportTrouble();
-    if (pixels.format->format != SDL_PIXELFORMAT_ARGB8888 || pixels.w < 1 || pixels.h < 1 ||
-        pixels.w > kMaxSide || pixels.h > kMaxSide) {
+    const std::lock_guard lock(mutex);
+    return bytes > 0 && !troubled && queuedBytes + bytes <= kQueueBudget && bytes <= budget;
+}
+
+bool RasterCache::Takes(const SDL_Surface& pixels)
+{
+    const Uint32 format = pixels.format->format;
+    return (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888) &&
+           pixels.w >= 1 && pixels.h >= 1 && pixels.w <= kMaxSide && pixels.h <= kMaxSide &&
+           Takes(static_cast<std::size_t>(pixels.w) * static_cast<std::size_t>(pixels.h) * 4);
+}
+
+void RasterCache::Store(const Key& key, SurfaceHandle pixels)
+{
+    if (!pixels || !Takes(*pixels)) {
         return;
     }
-    const std::size_t rowBytes = static_cast<std::size_t>(pixels.w) * 4;
     const std::string identity = Identity(key);
-    {
-        const std::lock_guard lock(mutex);
-        const std::size_t size = rowBytes * static_cast<std::size_t>(pixels.h);
-        if (troubled || queuedBytes + size > kQueueBudget || size > budget) {
-            return;
-        }
+    Queue(Job{engine::FileOf(folder, identity),
+              Header(identity, pixels->w, pixels->h),
+              std::move(pixels),
+              {}});
+}
+
+void RasterCache::Store(const Key& key, SDL_Surface& pixels)
+{
+    if (Takes(pixels)) {
+        Store(key, SurfaceHandle(SDL_DuplicateSurface(&pixels)));
     }
-    Job job{engine::FileOf(folder, identity), Header(identity, pixels.w, pixels.h)};
-    for (int y = 0; y < pixels.h; ++y) {
-        Append(job.bytes, {static_cast<const unsigned char*>(pixels.pixels) +
-                               static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.pitch),
-                           rowBytes});
+}
+
+void RasterCache::StoreBytes(const Key& key, std::string_view kind,
+                             std::vector<unsigned char> bytes)
+{
+    if (!Takes(bytes.size())) {
+        return;
     }
-    Queue(std::move(job));
+    const std::string identity = BytesIdentity(key, kind);
+    Queue(Job{engine::FileOf(folder, identity), Header(identity, 0, 0), nullptr, std::move(bytes)});
 }
 
 void RasterCache::Flush()
@@ -304,7 +445,7 @@ void RasterCache::Queue(Job job)
     if (stopping) {
         return;
     }
-    queuedBytes += job.bytes.size();
+    queuedBytes += job.Bytes();
     jobs.push_back(std::move(job));
     if (!worker.joinable()) {
         worker = std::thread(&RasterCache::Work, this);
@@ -329,7 +470,7 @@ void RasterCache::Work()
             Carry(job);
         }
         lock.lock();
-        queuedBytes -= job.bytes.size();
+        queuedBytes -= job.Bytes();
         busy = false;
         idle.notify_all();
     }
@@ -340,7 +481,7 @@ void RasterCache::Carry(Job& job)
     if (!scanned && !Scan()) {
         return;
     }
-    if (job.bytes.empty()) {
+    if (job.Bytes() == 0) {
         Touch(job.file);
     }
     else {
@@ -380,15 +521,22 @@ bool RasterCache::Scan()
     return true;
 }
 
-void RasterCache::Write(Job& job)
+void RasterCache::Write(const Job& job)
 {
-    const std::uint64_t checksum = Checksum({job.bytes});
     std::string error;
     const bool written = AtomicFile::Replace(
         job.file.string(),
-        [&job, checksum](std::FILE* file) {
-            return std::fwrite(job.bytes.data(), 1, job.bytes.size(), file) == job.bytes.size() &&
-                   std::fwrite(&checksum, sizeof checksum, 1, file) == 1;
+        [&job](std::FILE* file) {
+            Checksummer checksummer;
+            const auto put = [&](Bytes bytes) {
+                checksummer.Add(bytes);
+                return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+            };
+            if (!put(job.header) || !(job.pixels ? PutRows(*job.pixels, put) : put(job.body))) {
+                return false;
+            }
+            const std::uint64_t checksum = checksummer.Value();
+            return std::fwrite(&checksum, sizeof checksum, 1, file) == 1;
         },
         error);
     if (!written) {
@@ -397,7 +545,7 @@ void RasterCache::Write(Job& job)
         trouble = error;
         return;
     }
-    const std::uintmax_t size = job.bytes.size() + sizeof checksum;
+    const std::uintmax_t size = job.header.size() + job.Bytes() + sizeof(std::uint64_t);
     Entry& entry = entries[job.file];
     total = total - entry.size + size;
     entry = Entry{size, std::filesystem::file_time_type::clock::now()};

@@ -53,31 +53,49 @@ public:
 
     // The pixels kept for the key, as ARGB8888; none when none are kept or they fail a check.
     SurfaceHandle Find(const Key& key);
-    // Copies the pixels (ARGB8888) now, to be written on the cache's thread.
-    void Store(const Key& key, const SDL_Surface& pixels);
+    // Hands the pixels (ARGB8888, or SDL_image's own ABGR8888) to the cache's thread, which
+    // writes them and lets them go: a raster the caller is done with is kept without a copy.
+    void Store(const Key& key, SurfaceHandle pixels);
+    // Copies the pixels (ARGB8888 or ABGR8888) now, to be written on the cache's thread.
+    void Store(const Key& key, SDL_Surface& pixels);
+    // Bytes kept beside the key's pixels under a kind of their own (a sliced picture's pieces,
+    // say), checked as the pixels are; none when none are kept or they fail a check.
+    std::vector<unsigned char> FindBytes(const Key& key, std::string_view kind);
+    // Hands the bytes to the cache's thread to be written.
+    void StoreBytes(const Key& key, std::string_view kind, std::vector<unsigned char> bytes);
     // Returns once every write queued so far is done.
     void Flush();
     // The file the entry of a key is kept in.
     std::filesystem::path FileOf(const Key& key) const;
 
 private:
-    // A file to write whole, or with no bytes one to mark as just used.
+    // A file to write whole (its header, then the rows of its pixels as ARGB8888 or its body),
+    // or with neither one to mark as just used.
     struct Job {
         std::filesystem::path file;
-        std::vector<unsigned char> bytes;
+        std::vector<unsigned char> header;
+        SurfaceHandle pixels;
+        std::vector<unsigned char> body;
+        std::size_t Bytes() const;
     };
     struct Entry {
         std::uintmax_t size = 0;
         std::filesystem::file_time_type used;
     };
 
+    // What the entry of the identity holds as read by `read`; none on a miss.
+    template <class Content, class Read> Content Found(const std::string& identity, Read read);
+    // Whether this many bytes, or these pixels, would be written now; the caller then queues
+    // them.
+    bool Takes(std::size_t bytes);
+    bool Takes(const SDL_Surface& pixels);
     void Queue(Job job);
     void Work();
     void Carry(Job& job);
     // Makes the folder and learns what it holds, the first time the thread works in it; false
     // when there is no folder to keep pictures in.
     bool Scan();
-    void Write(Job& job);
+    void Write(const Job& job);
     void Touch(const std::filesystem::path& file);
     void KeepWithinBudget(const std::filesystem::path& spared);
     void ReportTrouble();

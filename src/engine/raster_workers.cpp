@@ -8,12 +8,16 @@ namespace engine {
 
 SurfaceHandle RasterWorkers::Rasterised(std::string_view document, int width, int height)
 {
+    return TintedTexture::Argb8888(RasterisedAsMade(document, width, height));
+}
+
+SurfaceHandle RasterWorkers::RasterisedAsMade(std::string_view document, int width, int height)
+{
     SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
     if (!source) {
         return nullptr;
     }
-    SurfaceHandle surface =
-        TintedTexture::Argb8888(SurfaceHandle(IMG_LoadSizedSVG_RW(source, width, height)));
+    SurfaceHandle surface(IMG_LoadSizedSVG_RW(source, width, height));
     SDL_RWclose(source);
     return surface;
 }

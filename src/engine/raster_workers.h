@@ -27,6 +27,9 @@ public:
     // The pixels of an SVG document fitted to a size, its aspect kept, as ARGB8888; none when it
     // is not a picture. Safe on any thread.
     static SurfaceHandle Rasterised(std::string_view document, int width, int height);
+    // The same pixels in the order SDL_image makes them (ABGR8888), for who only reads them:
+    // turning a screen-sized raster into ARGB8888 takes a second one for a moment.
+    static SurfaceHandle RasterisedAsMade(std::string_view document, int width, int height);
 
     explicit RasterWorkers(int threads);
     // Jobs not started are dropped, and no use is called any more.

@@ -86,21 +86,6 @@ float CanvasOf(int pixels, float pixelScale)
     return (static_cast<float>(pixels) + (pixels < 0 ? -0.5f : 0.5f)) / pixelScale;
 }
 
-// A sliced picture made from pixels that came off the frame; none when they do not slice.
-std::optional<SlicedPicture> Slice(SurfaceHandle pixels)
-{
-    return SlicedPicture::Slice(pixels.get());
-}
-
-// A whole picture made from pixels that came off the frame; without them, one that rasterises
-// itself when first drawn.
-auto Whole(TintedTexture::Rasteriser again)
-{
-    return [again = std::move(again)](SurfaceHandle pixels) {
-        return pixels ? TintedTexture(std::move(pixels), again) : TintedTexture(again);
-    };
-}
-
 // Scales are rounded up to quarter steps of an octave, so a pulsing button reuses a few textures
 // instead of making one per frame.
 float SteppedScale(float scale)
@@ -131,6 +116,27 @@ unsigned NextRendererId()
 
 } // namespace
 
+auto Renderer::Slicer() const
+{
+    return [this](const RasterCache::Key& picture, SurfaceHandle pixels, bool fresh) {
+        return SliceAndKeep(picture, std::move(pixels), fresh);
+    };
+}
+
+auto Renderer::Whole(TintedTexture::Rasteriser again) const
+{
+    return [this, again = std::move(again)](const RasterCache::Key& picture, SurfaceHandle pixels,
+                                            bool fresh) {
+        if (!pixels) {
+            return TintedTexture(again);
+        }
+        if (fresh && rasters) {
+            rasters->Store(picture, *pixels);
+        }
+        return TintedTexture(std::move(pixels), again);
+    };
+}
+
 Renderer::Renderer(SDL_Renderer* sdlRenderer, Resources& assets, RasterCache* cache)
     : renderer(sdlRenderer), resources(assets), rasters(cache), id(NextRendererId())
 {
@@ -157,14 +163,10 @@ void Renderer::DrawSignedFrame(Engine& engine)
     backdrop.BeginFrame(renderer, PixelScale(), clear);
     DrawGraphics(engine);
     backdrop.EndFrame(renderer);
-    // A layer is only worth its pixels (a card's are over a megabyte) while its group is drawn
-    // faded: those of groups gone, shown unfaded or out of sight give them back.
-    for (Layer& layer : layers) {
-        if (layer.texture && layer.usedAt != frames) {
-            layer = Layer{};
-        }
-    }
-    if (LiveLayers() == 0) {
+    // The layer is only worth its pixels (a card's are over a megabyte) while a group is drawn
+    // faded: once groups are gone, shown unfaded or out of sight, it goes.
+    if (layer.texture && layer.usedAt != frames) {
+        layer = Layer{};
         std::vector<Uint32>().swap(layerPixels);
     }
     // Repaired, the bars still show the frame before.
@@ -290,7 +292,7 @@ void Renderer::DrawGraphics(Engine& engine)
         FadeGroup* group = node.object->GetComponent<FadeGroup>();
         if (group && group->flattenWhileFaded && group->Enabled()) {
             if (group->alpha < 1) {
-                DrawFlattened(node, *group);
+                DrawFlattened(node);
                 return false;
             }
         }
@@ -322,24 +324,7 @@ Rect Renderer::LayerBox(const WalkNode& node)
             bounds.height + 2 * kMargin};
 }
 
-Renderer::Layer& Renderer::LayerOf(FadeGroup& group)
-{
-    Layer* free = nullptr;
-    for (Layer& layer : layers) {
-        if (layer.group.Get() == &group) {
-            return layer;
-        }
-        free = !free && !layer.group ? &layer : free;
-    }
-    if (!free) {
-        free = &layers.emplace_back();
-    }
-    *free = Layer{};
-    free->group = &group;
-    return *free;
-}
-
-void Renderer::DrawFlattened(const WalkNode& node, FadeGroup& group)
+void Renderer::DrawFlattened(const WalkNode& node)
 {
     if (signing) {
         // What the layer shows, not the layer: painting it now would fill it with nothing.
@@ -368,37 +353,32 @@ void Renderer::DrawFlattened(const WalkNode& node, FadeGroup& group)
         SkipCommand();
         return;
     }
-    Layer& layer = LayerOf(group);
-    layer.usedAt = frames;
-    const bool stale = !layer.texture || frames - layer.drawnAt >= kLayerRefresh;
-    if (stale || layer.width != width || layer.height != height) {
-        PaintLayer(layer, node, box, width, height);
-    }
-    if (!layer.texture) {
+    if (!PaintLayer(node, box, width, height)) {
         SkipCommand();
         return;
     }
-    // Moved since it was drawn (a list scrolling): the layer goes where the group is now.
+    layer.usedAt = frames;
     const Rect target{box.x, box.y, static_cast<float>(width) / scale,
                       static_cast<float>(height) / scale};
+    const SDL_Rect painted{0, 0, width, height};
     ClipTo(node.clip);
     Copy(layer.texture.get(), Affine{}, target, {255, 255, 255, ToByte(node.alpha)}, width, height,
-         CopySource{});
+         CopySource{.part = &painted});
 }
 
-void Renderer::PaintLayer(Layer& layer, const WalkNode& node, const Rect& box, int width,
-                          int height)
+bool Renderer::PaintLayer(const WalkNode& node, const Rect& box, int width, int height)
 {
     ClipTo(nullptr);
-    if (!layer.texture || layer.width != width || layer.height != height) {
+    if (!layer.texture || layer.width < width || layer.height < height) {
+        layer.width = std::max(layer.width, width);
+        layer.height = std::max(layer.height, height);
         layer.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                              SDL_TEXTUREACCESS_TARGET, width, height));
+                                              SDL_TEXTUREACCESS_TARGET, layer.width, layer.height));
         ++texturesCreated;
-        layer.width = width;
-        layer.height = height;
         if (!layer.texture) {
             Log::Error(std::string("Renderer: cannot create a layer: ") + SDL_GetError());
-            return;
+            layer = Layer{};
+            return false;
         }
         SDL_SetTextureBlendMode(layer.texture.get(), SDL_BLENDMODE_BLEND);
     }
@@ -449,7 +429,7 @@ void Renderer::PaintLayer(Layer& layer, const WalkNode& node, const Rect& box, i
     if (backdrop.Target()) {
         SDL_RenderSetScale(renderer, scale, scale);
     }
-    layer.drawnAt = frames;
+    return true;
 }
 
 void Renderer::DropRastersOnNewScale()
@@ -897,13 +877,12 @@ SlicedPicture* Renderer::SlicedShape(ImageShape shape, int pixelWidth, int pixel
     if (found == slicedShapes.end()) {
         if (std::optional<SlicedPicture>* standIn =
                 StandInShape(standIns.slicedShapes, slicedShapes, awaitedSlicedShapes, key,
-                             [] { return Slice; })) {
+                             [this] { return Slicer(); })) {
             return *standIn ? &**standIn : nullptr;
         }
-        const SurfaceHandle raster =
-            RasteriseSvg({"shape", ShapeSvg(shape, pixelWidth, pixelHeight, radius, outline),
-                          pixelWidth, pixelHeight});
-        found = slicedShapes.emplace(key, SlicedPicture::Slice(raster.get())).first;
+        const std::string document = ShapeSvg(shape, pixelWidth, pixelHeight, radius, outline);
+        found = slicedShapes.emplace(key, SliceRaster({"shape", document, pixelWidth, pixelHeight}))
+                    .first;
     }
     return Used(found->second);
 }
@@ -917,20 +896,22 @@ SlicedPicture* Renderer::SlicedSvg(std::string_view path, int pixelWidth, int pi
     if (found == slicedSvgs.end()) {
         if (std::optional<SlicedPicture>* standIn =
                 StandInSvg(standIns.slicedSvgs, slicedSvgs, awaitedSlicedSvgs, path, pixelWidth,
-                           pixelHeight, [] { return Slice; })) {
+                           pixelHeight, [this] { return Slicer(); })) {
             return *standIn ? &**standIn : nullptr;
         }
         std::optional<SlicedPicture> sliced;
         const std::string name(path);
         if (const std::optional<std::string> document = resources.ReadText(name)) {
-            SurfaceHandle raster = RasteriseSvg({name, *document, pixelWidth, pixelHeight});
-            sliced = SlicedPicture::Slice(raster.get());
             // Drawn whole, it starts from this raster rather than rasterising it again.
-            if (!sliced && raster &&
-                !svgs.contains(PathSizeLess::View(path, pixelWidth, pixelHeight))) {
+            SurfaceHandle whole;
+            const bool drawnWhole =
+                svgs.contains(PathSizeLess::View(path, pixelWidth, pixelHeight));
+            sliced = SliceRaster({name, *document, pixelWidth, pixelHeight},
+                                 drawnWhole ? nullptr : &whole);
+            if (whole) {
                 svgs.emplace(
                     PathSizeKey{name, pixelWidth, pixelHeight},
-                    TintedTexture(std::move(raster), SvgRasteriser(name, pixelWidth, pixelHeight)));
+                    TintedTexture(std::move(whole), SvgRasteriser(name, pixelWidth, pixelHeight)));
             }
         }
         found =
@@ -1080,6 +1061,56 @@ SurfaceHandle Renderer::RasteriseSvg(const RasterCache::Key& key) const
     return surface;
 }
 
+std::optional<SlicedPicture> Renderer::KeptPieces(const RasterCache::Key& key) const
+{
+    if (!rasters) {
+        return std::nullopt;
+    }
+    const std::vector<unsigned char> bytes = rasters->FindBytes(key, kPiecesKind);
+    return bytes.empty() ? std::nullopt : SlicedPicture::FromBytes(bytes);
+}
+
+void Renderer::KeepPieces(const RasterCache::Key& key, const SlicedPicture& sliced) const
+{
+    if (rasters) {
+        rasters->StoreBytes(key, kPiecesKind, sliced.ToBytes());
+    }
+}
+
+std::optional<SlicedPicture> Renderer::SliceRaster(const RasterCache::Key& key,
+                                                   SurfaceHandle* whole) const
+{
+    if (std::optional<SlicedPicture> kept = KeptPieces(key)) {
+        return kept;
+    }
+    SurfaceHandle raster = rasters ? rasters->Find(key) : nullptr;
+    const bool fresh = !raster;
+    if (fresh) {
+        raster = RasterWorkers::RasterisedAsMade(key.document, key.width, key.height);
+    }
+    return SliceAndKeep(key, std::move(raster), fresh, whole);
+}
+
+std::optional<SlicedPicture> Renderer::SliceAndKeep(const RasterCache::Key& key,
+                                                    SurfaceHandle raster, bool fresh,
+                                                    SurfaceHandle* whole) const
+{
+    std::optional<SlicedPicture> sliced = SlicedPicture::Slice(raster.get());
+    if (sliced) {
+        KeepPieces(key, *sliced);
+    }
+    else if (raster && whole) {
+        *whole = TintedTexture::Argb8888(std::move(raster));
+        if (fresh && rasters && *whole) {
+            rasters->Store(key, **whole);
+        }
+    }
+    else if (raster && fresh && rasters) {
+        rasters->Store(key, std::move(raster));
+    }
+    return sliced;
+}
+
 TintedTexture::Rasteriser Renderer::SvgRasteriser(std::string path, int pixelWidth, int pixelHeight)
 {
     return [this, name = std::move(path), pixelWidth, pixelHeight] {
@@ -1220,24 +1251,27 @@ typename Map::mapped_type* Renderer::Await(Map& into, Awaited& awaited, typename
                                            typename Map::mapped_type& standIn,
                                            const RasterCache::Key& picture, Make make)
 {
+    if constexpr (std::is_same_v<typename Map::mapped_type, std::optional<SlicedPicture>>) {
+        if (std::optional<SlicedPicture> kept = KeptPieces(picture)) {
+            return &into.emplace(std::move(key), std::move(kept)).first->second;
+        }
+    }
     if (SurfaceHandle kept = rasters ? rasters->Find(picture) : nullptr) {
-        return &into.emplace(std::move(key), make(std::move(kept))).first->second;
+        return &into.emplace(std::move(key), make(picture, std::move(kept), false)).first->second;
     }
     awaited.insert(key);
     FrameDemand::NextFrame();
-    workers->Rasterise(std::string(picture.document), picture.width, picture.height,
-                       [this, &into, &awaited, key, name = std::string(picture.name),
-                        document = std::string(picture.document), width = picture.width,
-                        height = picture.height, make = std::move(make)](SurfaceHandle pixels) {
-                           // A scale left meanwhile lets go of what it awaited.
-                           if (awaited.erase(key) == 0) {
-                               return;
-                           }
-                           if (pixels && rasters) {
-                               rasters->Store({name, document, width, height}, *pixels);
-                           }
-                           into.emplace(key, make(std::move(pixels)));
-                       });
+    workers->Rasterise(
+        std::string(picture.document), picture.width, picture.height,
+        [&into, &awaited, key, name = std::string(picture.name),
+         document = std::string(picture.document), width = picture.width, height = picture.height,
+         make = std::move(make)](SurfaceHandle pixels) {
+            // A scale left meanwhile lets go of what it awaited.
+            if (awaited.erase(key) == 0) {
+                return;
+            }
+            into.emplace(key, make({name, document, width, height}, std::move(pixels), true));
+        });
     return &standIn;
 }
 
@@ -1289,12 +1323,6 @@ void Renderer::DrawOverlay(SDL_Texture* texture, const Affine& world, const Rect
         Copy(texture, world, rect, SDL_Color{255, 255, 255, opacity}, texelWidth, texelHeight,
              CopySource{});
     }
-}
-
-int Renderer::LiveLayers() const
-{
-    return static_cast<int>(
-        std::ranges::count_if(layers, [](const Layer& layer) { return layer.texture != nullptr; }));
 }
 
 float Renderer::PixelScale() const

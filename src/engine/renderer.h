@@ -150,8 +150,8 @@ public:
     // on the output (the slow path that allocates): pictures drawn scaled by their own
     // transform, never by the window's scale.
     int ScaledCopies() const { return scaledCopies; }
-    // Flattened groups' layers holding pixels: only those drawn faded in the last frame.
-    int LiveLayers() const;
+    // Layers holding pixels: one while the last frame drew a flattened group faded, else none.
+    int LiveLayers() const { return layer.texture ? 1 : 0; }
 
     // Output pixels per canvas unit (above 1 on a window bigger than the canvas).
     float PixelScale() const;
@@ -170,33 +170,49 @@ public:
 private:
     using ShapeKey = std::tuple<ImageShape, int, int, int, int>;
 
-    // A flattened group's subtree drawn whole at full opacity.
+    // The one layer every flattened group is painted in and copied from, in turn, each time it
+    // is drawn: a layer kept for each group would cost the group's size in pixels (over a
+    // megabyte a card) for every faded card on screen at once. It grows to the largest drawn and
+    // goes at the end of a frame that drew none.
     struct Layer {
-        WeakRef<FadeGroup> group;
         TextureHandle texture;
         int width = 0;
         int height = 0;
-        // The frame it was drawn at; it is drawn again when it is older than kLayerRefresh.
-        int drawnAt = 0;
         // The last frame it was copied in.
         int usedAt = 0;
     };
-    static constexpr int kLayerRefresh = 8;
     // A layer's pixels are read back and mended this many rows at a time.
     static constexpr int kLayerBandRows = 128;
 
     void DrawGraphics(const WalkNode& node, const Affine& world, float alpha);
-    // Draws the node's subtree from its layer, drawing the layer first when it is not current.
-    void DrawFlattened(const WalkNode& node, FadeGroup& group);
-    Layer& LayerOf(FadeGroup& group);
-    // Draws the subtree into the layer, which covers `box` on the canvas at width x height pixels.
-    void PaintLayer(Layer& layer, const WalkNode& node, const Rect& box, int width, int height);
+    // Paints the node's subtree in the layer and copies it faded.
+    void DrawFlattened(const WalkNode& node);
+    // Draws the subtree into the layer's top left width x height pixels, which cover `box` on the
+    // canvas; false when there is no layer to draw in.
+    bool PaintLayer(const WalkNode& node, const Rect& box, int width, int height);
 
     // An upright solid box of the canvas; `intoBars` lets it go on into the letterbox bars.
     void FillBox(const Rect& box, Color tint, Uint8 opacity, bool intoBars);
     // The pixels of an SVG document at a size (ARGB8888), from the cache when it holds them, else
     // rasterised and handed to it; none when the document is not a picture.
     SurfaceHandle RasteriseSvg(const RasterCache::Key& key) const;
+    // A large picture sliced, from the pixels the cache holds or rasterised now and then handed
+    // to it; none when it does not slice, and then `whole`, when given, holds its raster.
+    std::optional<SlicedPicture> SliceRaster(const RasterCache::Key& key,
+                                             SurfaceHandle* whole = nullptr) const;
+    // The pieces of a sliced picture as the cache keeps them, instead of its whole raster.
+    static constexpr std::string_view kPiecesKind = "sliced pieces";
+    std::optional<SlicedPicture> KeptPieces(const RasterCache::Key& key) const;
+    void KeepPieces(const RasterCache::Key& key, const SlicedPicture& sliced) const;
+    // Slices a raster (`fresh` when rasterised now, not read from the cache) and hands the
+    // cache its pieces, or, when it does not slice, the raster; `whole`, when given, takes that.
+    std::optional<SlicedPicture> SliceAndKeep(const RasterCache::Key& key, SurfaceHandle raster,
+                                              bool fresh, SurfaceHandle* whole = nullptr) const;
+    // How a picture is made from the pixels of `picture` once they come off the frame or out of
+    // the cache: sliced, or whole (without pixels, one that rasterises itself when first drawn).
+    // What is fresh is handed to the cache.
+    auto Slicer() const;
+    auto Whole(TintedTexture::Rasteriser again) const;
     TintedTexture LoadSvg(std::string_view path, int pixelWidth, int pixelHeight);
     // How a picture or shape is rasterised again once its pixels were dropped.
     TintedTexture::Rasteriser SvgRasteriser(std::string path, int pixelWidth, int pixelHeight);
@@ -401,8 +417,8 @@ private:
     // signature changes with them.
     unsigned rasterGeneration = 0;
     ShineShader shine;
-    std::vector<Layer> layers;
-    // A band of pixels read back from a layer, kept for the next one while any layer lives.
+    Layer layer;
+    // A band of pixels read back from the layer, kept for the next group while it lives.
     std::vector<Uint32> layerPixels;
     int frames = 0;
     // The number of the scene signed last, and the frame of the last sweep of unused pictures.

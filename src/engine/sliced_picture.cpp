@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -137,18 +139,134 @@ std::vector<std::pair<SDL_Rect, bool>> SplitOpaque(SDL_Surface* pixels, const SD
     return parts;
 }
 
+// Whole numbers of the pieces' bytes, in the machine's order: the cache is the machine's own.
+void Put(std::vector<unsigned char>& to, std::int32_t value)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    to.insert(to.end(), bytes, bytes + sizeof value);
+}
+
+class Reader {
+public:
+    explicit Reader(std::span<const unsigned char> bytes) : bytes(bytes) {}
+    bool Get(std::int32_t& value) { return Take(&value, sizeof value); }
+    bool Take(void* to, std::size_t size)
+    {
+        if (bytes.size() < size) {
+            return false;
+        }
+        std::memcpy(to, bytes.data(), size);
+        bytes = bytes.subspan(size);
+        return true;
+    }
+    bool AtEnd() const { return bytes.empty(); }
+
+private:
+    std::span<const unsigned char> bytes;
+};
+
+constexpr std::int32_t kPlain = 1, kOpaque = 2;
+
+bool Within(const SDL_Rect& at, int width, int height)
+{
+    return at.x >= 0 && at.y >= 0 && at.w >= 1 && at.h >= 1 && at.x <= width - at.w &&
+           at.y <= height - at.h;
+}
+
 } // namespace
+
+std::vector<unsigned char> SlicedPicture::ToBytes() const
+{
+    std::vector<unsigned char> bytes;
+    Put(bytes, width);
+    Put(bytes, height);
+    Put(bytes, static_cast<std::int32_t>(pieces.size()));
+    for (const Piece& piece : pieces) {
+        const SDL_Surface* tile = piece.plain ? nullptr : piece.tile.KeptPixels();
+        if (!piece.plain && !tile) {
+            return {};
+        }
+        for (const int value : {piece.at.x, piece.at.y, piece.at.w, piece.at.h,
+                                (piece.plain ? kPlain : 0) | (piece.opaque ? kOpaque : 0),
+                                tile ? tile->w : 0, tile ? tile->h : 0}) {
+            Put(bytes, value);
+        }
+        for (int y = 0; tile && y < tile->h; ++y) {
+            const auto* row = static_cast<const unsigned char*>(tile->pixels) + y * tile->pitch;
+            bytes.insert(bytes.end(), row, row + tile->w * 4);
+        }
+    }
+    return bytes;
+}
+
+std::optional<SlicedPicture> SlicedPicture::FromBytes(std::span<const unsigned char> bytes)
+{
+    Reader reader(bytes);
+    SlicedPicture sliced;
+    std::int32_t count = 0;
+    // Each piece takes 28 bytes at least: a count beyond that is damage, not a picture.
+    if (!reader.Get(sliced.width) || !reader.Get(sliced.height) || !reader.Get(count) ||
+        sliced.width < 1 || sliced.height < 1 || sliced.width > kLargestSide ||
+        sliced.height > kLargestSide || count < 1 ||
+        static_cast<std::size_t>(count) > bytes.size() / 28) {
+        return std::nullopt;
+    }
+    sliced.pieces.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t i = 0; i < count; ++i) {
+        Piece piece{};
+        std::int32_t flags = 0, tileWidth = 0, tileHeight = 0;
+        if (!reader.Get(piece.at.x) || !reader.Get(piece.at.y) || !reader.Get(piece.at.w) ||
+            !reader.Get(piece.at.h) || !reader.Get(flags) || !reader.Get(tileWidth) ||
+            !reader.Get(tileHeight) || !Within(piece.at, sliced.width, sliced.height) ||
+            (flags & ~(kPlain | kOpaque)) != 0) {
+            return std::nullopt;
+        }
+        piece.plain = (flags & kPlain) != 0;
+        piece.opaque = (flags & kOpaque) != 0;
+        if (piece.plain) {
+            if (tileWidth != 0 || tileHeight != 0) {
+                return std::nullopt;
+            }
+        }
+        else {
+            if (tileWidth < 1 || tileHeight < 1 || tileWidth > piece.at.w ||
+                tileHeight > piece.at.h) {
+                return std::nullopt;
+            }
+            SurfaceHandle tile(SDL_CreateRGBSurfaceWithFormat(0, tileWidth, tileHeight, 32,
+                                                              SDL_PIXELFORMAT_ARGB8888));
+            for (int y = 0; tile && y < tileHeight; ++y) {
+                if (!reader.Take(static_cast<unsigned char*>(tile->pixels) + y * tile->pitch,
+                                 static_cast<std::size_t>(tileWidth) * 4)) {
+                    return std::nullopt;
+                }
+            }
+            piece.tile = TintedTexture(std::move(tile));
+            if (piece.tile.Empty()) {
+                return std::nullopt;
+            }
+        }
+        sliced.pieces.push_back(std::move(piece));
+    }
+    if (!reader.AtEnd()) {
+        return std::nullopt;
+    }
+    return sliced;
+}
 
 std::optional<SlicedPicture> SlicedPicture::Slice(SDL_Surface* raster)
 {
     if (!raster || raster->w * raster->h < kSmallestArea) {
         return std::nullopt;
     }
-    // A raster is nearly always ARGB8888 already: a copy of a screen-sized one would be megabytes
-    // more at the moment a first launch holds the most.
+    // A raster is nearly always ARGB8888 already, or SDL_image's ABGR8888, which slices alike:
+    // the cuts only compare texels and their alpha, and each piece is turned as it is cut. A copy
+    // of a screen-sized raster would be megabytes more at the moment a first launch holds the
+    // most.
     SurfaceHandle converted;
     SDL_Surface* image = raster;
-    if (raster->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    const Uint32 format = raster->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888) {
         converted.reset(SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_ARGB8888, 0));
         image = converted.get();
     }

@@ -16,6 +16,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -45,6 +46,13 @@ public:
 
     // None when the picture gains nothing from slicing.
     static std::optional<SlicedPicture> Slice(SDL_Surface* raster);
+    // The picture's size and pieces as bytes, kept by the picture cache so that a later run
+    // reads them instead of the whole raster: megabytes less at the moment a screen's pictures
+    // are made, and no slicing. And back: none when the bytes do not hold pieces of a picture.
+    std::vector<unsigned char> ToBytes() const;
+    static std::optional<SlicedPicture> FromBytes(std::span<const unsigned char> bytes);
+    // No picture is rasterised larger on a side; bytes that say otherwise are damaged.
+    static constexpr int kLargestSide = 8192;
 
     int Width() const { return width; }
     int Height() const { return height; }

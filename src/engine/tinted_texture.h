@@ -71,6 +71,8 @@ public:
     // The frame the renderer last looked it up for: it lets go of what has long gone unused.
     int UsedAt() const { return usedAt; }
     void MarkUsed(int frame) { usedAt = frame; }
+    // The pixels kept to bake colours from; none once dropped, to be rasterised again.
+    const SDL_Surface* KeptPixels() const { return pixels.get(); }
 
     // The alpha of every pixel, row by row (rasterised again when the pixels were dropped): the
     // shape a shine band is clipped to. Empty for an empty picture.

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -211,6 +212,47 @@ INSTANTIATE_TEST_SUITE_P(
                },
                "Too many levels of symbolic links"}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+// SDL_image's own order (ABGR8888), handed over without a copy, is written as the ARGB8888 every
+// kept picture comes back in.
+TEST_F(RasterCacheTest, PixelsHandedOverInSdlImagesOrderComeBackAsArgb)
+{
+    SurfaceHandle abgr(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+    ASSERT_TRUE(abgr);
+    cache.Store(kKey, std::move(abgr));
+    cache.Flush();
+    EXPECT_TRUE(SamePixels(RasterCache(folder).Find(kKey).get(), pixels.get()));
+}
+
+// Bytes kept beside a picture come back in a later run only for their own key and kind, never as
+// its pixels, and a damaged file of them is a miss like a damaged raster.
+TEST_F(RasterCacheTest, BytesComeBackOnlyForTheirOwnKeyAndKind)
+{
+    const std::vector<unsigned char> bytes{1, 2, 3, 250, 0, 7};
+    cache.StoreBytes(kKey, "pieces", bytes);
+    cache.Flush();
+    RasterCache later(folder);
+    EXPECT_EQ(later.FindBytes(kKey, "pieces"), bytes);
+    EXPECT_TRUE(later.FindBytes(kKey, "other").empty());
+    EXPECT_TRUE(later.FindBytes({"Art/other.svg", kDocument, 40, 20}, "pieces").empty());
+    EXPECT_EQ(later.Find(kKey), nullptr) << "bytes are not pixels";
+
+    std::filesystem::path file;
+    for (const auto& item : std::filesystem::directory_iterator(folder)) {
+        file = item.path();
+    }
+    for (const auto& [name, change] :
+         std::initializer_list<std::pair<const char*, std::function<void(std::string&)>>>{
+             {"a byte flipped", [](std::string& c) { c[c.size() - 10] ^= 1; }},
+             {"cut short", [](std::string& c) { c.resize(c.size() - 9); }},
+             {"a size given", [](std::string& c) { c[WidthOffset(c)] = 1; }}}) {
+        SCOPED_TRACE(name);
+        const std::string whole = ReadFile(file);
+        Rewrite(file, change);
+        EXPECT_TRUE(RasterCache(folder).FindBytes(kKey, "pieces").empty());
+        WriteFile(file, whole);
+    }
+}
 
 TEST_F(RasterCacheTest, TheFolderIsKeptUnderItsBudgetByRemovingWhatWasUsedLeastRecently)
 {

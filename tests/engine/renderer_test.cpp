@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace engine;
@@ -96,9 +97,14 @@ protected:
     // (for at most five seconds).
     void DrawUntilRasterised(const std::function<void()>& eachFrame = [] {})
     {
-        for (int wait = 0; wait < 5000 && renderer.RastersAwaited(); ++wait) {
+        DrawUntilRasterised(renderer, eachFrame);
+    }
+    void DrawUntilRasterised(
+        Renderer& drawing, const std::function<void()>& eachFrame = [] {})
+    {
+        for (int wait = 0; wait < 5000 && drawing.RastersAwaited(); ++wait) {
             SDL_Delay(1);
-            renderer.DrawFrame(engine);
+            drawing.DrawFrame(engine);
             eachFrame();
         }
     }
@@ -587,10 +593,7 @@ TEST_F(RendererTest, AFlattenedFadeDrawsLikeTheFadeInOneCopyAndFollowsItsGroup)
     group->Transform().anchoredPosition = {300, 100};
     EXPECT_TRUE(Near(Draw(450, 250), kHalfRed)) << "the square, moved with its card";
     square->color = Color::FromRgb(0x00FF00);
-    for (int frame = 0; frame < 8; ++frame) {
-        renderer.DrawFrame(engine);
-    }
-    EXPECT_GT(target->PixelAt(450, 250).g, 100) << "a change inside shows at the next refresh";
+    EXPECT_GT(Draw(450, 250).g, 100) << "a change inside shows in the next frame";
     group->alpha = 1;
     EXPECT_TRUE(Near(Draw(450, 250), {0, 255, 0, 255})) << "unfaded, drawn directly";
 }
@@ -613,6 +616,38 @@ TEST_F(RendererTest, AFlattenedLayerLivesOnlyWhileItsGroupIsDrawnFaded)
     group->Owner().SetActive(false);
     renderer.DrawFrame(engine);
     EXPECT_EQ(renderer.LiveLayers(), 0) << "out of sight";
+}
+
+// Faded cards on screen at once share one layer, painted and copied for each in turn, the
+// larger first: each shows its own square, faded as one picture, and the smaller copies only
+// its own part of the layer.
+TEST_F(RendererTest, FadedCardsShareOneLayerEachDrawnAsItsOwn)
+{
+    Build([&](Scene& scene) {
+        const auto card = [&scene](const char* name, const Rect& at, Color colour) {
+            GameObject* object = scene.CreateObject(name);
+            object->Transform().Place({0, 0}, {at.x, at.y}, {at.width, at.height});
+            auto* group = object->AddComponent<FadeGroup>();
+            group->alpha = 0.5f;
+            group->flattenWhileFaded = true;
+            AddImage(object->AddChild("face"), {0, 0, at.width, at.height},
+                     Color::FromRgb(0x3A86FF), ImageShape::RoundedRectangle);
+            AddImage(object->AddChild("square"), {100, 100, 100, 100}, colour);
+        };
+        card("large", {100, 100, 800, 500}, Color::FromRgb(0xFF0000));
+        card("small", {100, 800, 400, 300}, Color::FromRgb(0x00FF00));
+    });
+    renderer.DrawFrame(engine);
+    EXPECT_EQ(renderer.LiveLayers(), 1);
+    EXPECT_TRUE(Near(target->PixelAt(250, 250), {255, 0x7B, 0x74, 255}))
+        << Describe(target->PixelAt(250, 250));
+    EXPECT_TRUE(Near(target->PixelAt(250, 950), {0x7F, 0xFA, 0x74, 255}))
+        << Describe(target->PixelAt(250, 950));
+    for (const SDL_Point& outside : {SDL_Point{700, 1000}, SDL_Point{550, 850}, {90, 90}}) {
+        EXPECT_TRUE(Near(target->PixelAt(outside.x, outside.y), kCream))
+            << outside.x << "," << outside.y << ": "
+            << Describe(target->PixelAt(outside.x, outside.y));
+    }
 }
 
 // A window half the canvas's size, scaled the way windows are: the layer is drawn at the window's
@@ -1050,6 +1085,72 @@ TEST_F(RendererTest, PicturesAndShapesComeFromThePictureCacheExactlyAsRasterised
     doctored.DrawFrame(engine);
     EXPECT_TRUE(Near(target->PixelAt(300, 300), {255, 0, 0, 255}))
         << Describe(target->PixelAt(300, 300));
+}
+
+// A large panel is kept in the picture cache as its pieces, a small fraction of its raster: a
+// later run reads them, rewriting nothing, and draws exactly what a renderer without a cache
+// draws. So does a new scale rasterised off the frame, once its pieces are kept too.
+TEST_F(RendererTest, ASlicedPanelIsKeptAsItsPiecesAndDrawnFromThemExactly)
+{
+    Build([&](Scene& scene) {
+        AddImage(scene.CreateObject("panel"), {100, 100, 880, 1300}, {0.2f, 0.4f, 0.9f, 0.5f},
+                 ImageShape::RoundedRectangle)
+            ->cornerRadius = 60;
+    });
+    renderer.DrawFrame(engine);
+    const std::vector<Uint32> fresh = Pixels(*target);
+    TemporaryDirectory temporary;
+    RasterCache cache(temporary.Path());
+    // Each entry in the cache, which holds only pieces: each a small fraction of the raster.
+    const auto kept = [&] {
+        cache.Flush();
+        std::vector<std::filesystem::path> files;
+        for (const auto& item : std::filesystem::directory_iterator(temporary.Path())) {
+            EXPECT_LT(item.file_size(), 880u * 1300 * 4 / 10) << item.path();
+            files.push_back(item.path());
+        }
+        return files;
+    };
+    const auto inode = [](const std::filesystem::path& path) {
+        struct stat status {};
+        return stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    {
+        Renderer cold(target->Sdl(), resources, &cache);
+        cold.DrawFrame(engine);
+    }
+    const std::vector<std::filesystem::path> first = kept();
+    ASSERT_EQ(first.size(), 1u);
+    const ino_t written = inode(first[0]);
+
+    Renderer warm(target->Sdl(), resources, &cache);
+    warm.RasteriseOffTheFrame(1);
+    warm.DrawFrame(engine);
+    EXPECT_TRUE(Pixels(*target) == fresh);
+    EXPECT_EQ(kept(), first);
+    EXPECT_EQ(inode(first[0]), written) << "read, not rasterised and written again";
+
+    SDL_RenderSetScale(target->Sdl(), 0.5f, 0.5f);
+    warm.DrawFrame(engine);
+    EXPECT_TRUE(warm.RastersAwaited());
+    DrawUntilRasterised(warm);
+    ASSERT_FALSE(warm.RastersAwaited());
+    warm.DrawFrame(engine);
+    const std::vector<Uint32> offTheFrame = Pixels(*target);
+    EXPECT_EQ(kept().size(), 2u) << "the pieces of both scales";
+
+    // Resized to a scale whose pieces are kept, a window draws them at once.
+    Renderer again(target->Sdl(), resources, &cache);
+    again.RasteriseOffTheFrame(1);
+    SDL_RenderSetScale(target->Sdl(), 1, 1);
+    again.DrawFrame(engine);
+    SDL_RenderSetScale(target->Sdl(), 0.5f, 0.5f);
+    again.DrawFrame(engine);
+    EXPECT_FALSE(again.RastersAwaited());
+    EXPECT_TRUE(Pixels(*target) == offTheFrame);
+    Renderer uncached(target->Sdl(), resources);
+    uncached.DrawFrame(engine);
+    EXPECT_TRUE(Pixels(*target) == offTheFrame);
 }
 
 // Rasterising off the frame, a new window scale draws the old pictures and shapes scaled at once,

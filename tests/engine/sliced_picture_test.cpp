@@ -7,6 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -68,16 +74,22 @@ TEST(SlicedPictureTest, OnlyALargePictureWithARepeatingRunIsSliced)
     EXPECT_FALSE(SlicedPicture::Slice(picture(200, stripes).get())) << "below the smallest area";
 }
 
-// 600 x 300: a ring 12 px wide, with a mark inside near two opposite corners, so the corners
-// the slicing keeps are 60 px on a side and the edges between them hold mostly the ring's
-// transparent inside.
-SurfaceHandle MarkedRing()
+// 600 x 300: a frame 12 px wide around `inside`.
+SurfaceHandle Framed(Uint32 inside)
 {
     SurfaceHandle surface(
         SDL_CreateRGBSurfaceWithFormat(0, 600, 300, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_FillRect(surface.get(), nullptr, 0xFF3366CC);
-    const SDL_Rect inside{12, 12, 576, 276};
-    SDL_FillRect(surface.get(), &inside, 0);
+    const SDL_Rect middle{12, 12, 576, 276};
+    SDL_FillRect(surface.get(), &middle, inside);
+    return surface;
+}
+
+// A transparent ring with a mark inside near two opposite corners, so the corners the slicing
+// keeps are 60 px on a side and the edges between them hold mostly the ring's transparent inside.
+SurfaceHandle MarkedRing()
+{
+    SurfaceHandle surface = Framed(0);
     for (const SDL_Rect& mark : {SDL_Rect{20, 20, 40, 40}, SDL_Rect{540, 240, 40, 40}}) {
         SDL_FillRect(surface.get(), &mark, 0xFFCC6633);
     }
@@ -112,6 +124,97 @@ TEST(SlicedPictureTest, EachPieceEndsAtItsInkOnEverySide)
     }
     // The four 60 px corners whole, and the edges between them only as wide as the ring.
     EXPECT_EQ(area, 4 * 60 * 60 + 2 * 480 * 12 + 2 * 180 * 12);
+}
+
+// Two slicings alike: the same pieces with the same flags, their tiles ARGB8888 and equal.
+void ExpectSamePieces(SlicedPicture& expected, SlicedPicture& actual)
+{
+    EXPECT_EQ(actual.Width(), expected.Width());
+    EXPECT_EQ(actual.Height(), expected.Height());
+    ASSERT_EQ(actual.Pieces().size(), expected.Pieces().size());
+    for (std::size_t i = 0; i < expected.Pieces().size(); ++i) {
+        const SlicedPicture::Piece& want = expected.Pieces()[i];
+        const SlicedPicture::Piece& got = actual.Pieces()[i];
+        SCOPED_TRACE("piece " + std::to_string(i));
+        EXPECT_TRUE(SDL_RectEquals(&got.at, &want.at));
+        EXPECT_EQ(got.plain, want.plain);
+        EXPECT_EQ(got.opaque, want.opaque);
+        const SDL_Surface* a = want.tile.KeptPixels();
+        const SDL_Surface* b = got.tile.KeptPixels();
+        ASSERT_EQ(a == nullptr, b == nullptr);
+        if (!a) {
+            continue;
+        }
+        ASSERT_EQ(b->format->format, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(a->w == b->w && a->h == b->h);
+        for (int y = 0; y < a->h; ++y) {
+            EXPECT_EQ(std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
+                                  static_cast<const Uint8*>(b->pixels) + y * b->pitch,
+                                  static_cast<std::size_t>(a->w) * 4),
+                      0)
+                << "row " << y;
+        }
+    }
+}
+
+// White inside the frame: its middle is a plain piece, drawn as a fill.
+SurfaceHandle FramedWhite()
+{
+    return Framed(0xFFFFFFFF);
+}
+
+// SDL_image rasterises in its own order (ABGR8888): sliced where it lies, it gives the pieces
+// its ARGB8888 copy gives.
+TEST(SlicedPictureTest, SdlImagesOrderSlicesAsItsArgbCopyDoes)
+{
+    for (const SurfaceHandle& argb : {Card(), MarkedRing(), FramedWhite()}) {
+        const SurfaceHandle abgr(SDL_ConvertSurfaceFormat(argb.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+        std::optional<SlicedPicture> expected = SlicedPicture::Slice(argb.get());
+        std::optional<SlicedPicture> actual = SlicedPicture::Slice(abgr.get());
+        ASSERT_TRUE(expected && actual);
+        ExpectSamePieces(*expected, *actual);
+    }
+}
+
+// The pieces kept as bytes come back as the same pieces; bytes that do not hold pieces of a
+// picture of that size give none.
+TEST(SlicedPictureTest, PiecesComeBackFromTheirBytesAndOtherBytesGiveNone)
+{
+    const SurfaceHandle picture = FramedWhite();
+    std::optional<SlicedPicture> sliced = SlicedPicture::Slice(picture.get());
+    ASSERT_TRUE(sliced);
+    ASSERT_TRUE(std::ranges::any_of(sliced->Pieces(), [](const auto& p) { return p.plain; }));
+    const std::vector<unsigned char> bytes = sliced->ToBytes();
+    std::optional<SlicedPicture> back = SlicedPicture::FromBytes(bytes);
+    ASSERT_TRUE(back);
+    ExpectSamePieces(*sliced, *back);
+
+    // The picture's width, height and count of pieces come first; then the first piece's x, y,
+    // w, h, flags, tile width and tile height.
+    const auto field = [](std::vector<unsigned char>& b, int index, std::int32_t value) {
+        std::memcpy(b.data() + index * 4, &value, 4);
+    };
+    const int firstWidth = sliced->Pieces()[0].at.w;
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<unsigned char>&)> change;
+    };
+    for (const Case& other : std::initializer_list<Case>{
+             {"a byte short", [](auto& b) { b.pop_back(); }},
+             {"a byte more", [](auto& b) { b.push_back(0); }},
+             {"no width", [&](auto& b) { field(b, 0, 0); }},
+             {"too tall", [&](auto& b) { field(b, 1, SlicedPicture::kLargestSide + 1); }},
+             {"no pieces", [&](auto& b) { field(b, 2, 0); }},
+             {"more pieces than bytes", [&](auto& b) { field(b, 2, 1 << 30); }},
+             {"a piece off the picture", [&](auto& b) { field(b, 3, -1); }},
+             {"a narrower picture", [&](auto& b) { field(b, 0, 599); }},
+             {"an unknown flag", [&](auto& b) { field(b, 7, 4); }},
+             {"a tile wider than its piece", [&](auto& b) { field(b, 8, firstWidth + 1); }}}) {
+        SCOPED_TRACE(other.name);
+        std::vector<unsigned char> changed = bytes;
+        other.change(changed);
+        EXPECT_FALSE(SlicedPicture::FromBytes(changed));
+    }
 }
 
 } // namespace
