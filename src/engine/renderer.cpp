@@ -6,11 +6,11 @@
 #include "engine/graphic.h"
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/shape_art.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -21,40 +21,6 @@ namespace {
 Uint8 ToByte(float unit)
 {
     return static_cast<Uint8>(std::clamp(unit, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
-std::string Number(float value)
-{
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
-
-// A tiny SVG document for a shape, so shapes get the same anti-aliased edges as the pictures.
-std::string ShapeSvg(ImageShape shape, int width, int height, int radius, int outline)
-{
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const float r = std::min(static_cast<float>(radius), std::min(w, h) * 0.5f);
-    const float inset = static_cast<float>(outline) * 0.5f;
-    std::string body;
-    switch (shape) {
-    case ImageShape::Ellipse:
-        body = "<ellipse cx='" + Number(w * 0.5f) + "' cy='" + Number(h * 0.5f) + "' rx='" +
-               Number(w * 0.5f) + "' ry='" + Number(h * 0.5f) + "' fill='#fff'/>";
-        break;
-    case ImageShape::RoundedOutline:
-        body = "<rect x='" + Number(inset) + "' y='" + Number(inset) + "' width='" +
-               Number(w - 2 * inset) + "' height='" + Number(h - 2 * inset) + "' rx='" +
-               Number(std::max(0.0f, r - inset)) + "' fill='none' stroke='#fff' stroke-width='" +
-               Number(static_cast<float>(outline)) + "'/>";
-        break;
-    default:
-        body = "<rect width='" + Number(w) + "' height='" + Number(h) + "' rx='" + Number(r) +
-               "' fill='#fff'/>";
-        break;
-    }
-    return "<svg xmlns='http://www.w3.org/2000/svg' width='" + Number(w) + "' height='" +
-           Number(h) + "' viewBox='0 0 " + Number(w) + " " + Number(h) + "'>" + body + "</svg>";
 }
 
 // The first whole output pixel of a copy, so it lands where a texel grid would.
@@ -880,9 +846,16 @@ SlicedPicture* Renderer::SlicedShape(ImageShape shape, int pixelWidth, int pixel
                              [this] { return Slicer(); })) {
             return *standIn ? &**standIn : nullptr;
         }
-        const std::string document = ShapeSvg(shape, pixelWidth, pixelHeight, radius, outline);
-        found = slicedShapes.emplace(key, SliceRaster({"shape", document, pixelWidth, pixelHeight}))
-                    .first;
+        const std::string document = ShapeArt::Svg(shape, pixelWidth, pixelHeight, radius, outline);
+        const RasterCache::Key picture{"shape", document, pixelWidth, pixelHeight};
+        std::optional<SlicedPicture> sliced = KeptPieces(picture);
+        if (!sliced) {
+            sliced = ShapeArt::Sliced(shape, pixelWidth, pixelHeight, radius, outline);
+            if (sliced) {
+                KeepPieces(picture, *sliced);
+            }
+        }
+        found = slicedShapes.emplace(key, sliced ? std::move(sliced) : SliceFresh(picture)).first;
     }
     return Used(found->second);
 }
@@ -1080,9 +1053,13 @@ void Renderer::KeepPieces(const RasterCache::Key& key, const SlicedPicture& slic
 std::optional<SlicedPicture> Renderer::SliceRaster(const RasterCache::Key& key,
                                                    SurfaceHandle* whole) const
 {
-    if (std::optional<SlicedPicture> kept = KeptPieces(key)) {
-        return kept;
-    }
+    std::optional<SlicedPicture> kept = KeptPieces(key);
+    return kept ? std::move(kept) : SliceFresh(key, whole);
+}
+
+std::optional<SlicedPicture> Renderer::SliceFresh(const RasterCache::Key& key,
+                                                  SurfaceHandle* whole) const
+{
     SurfaceHandle raster = rasters ? rasters->Find(key) : nullptr;
     const bool fresh = !raster;
     if (fresh) {
@@ -1167,13 +1144,14 @@ TintedTexture* Renderer::Shape(ImageShape shape, int pixelWidth, int pixelHeight
     if (found == shapes.end()) {
         if (TintedTexture* standIn = StandInShape(standIns.shapes, shapes, awaitedShapes, key, [&] {
                 return Whole(
-                    ShapeRasteriser(ShapeSvg(shape, pixelWidth, pixelHeight, radius, outline),
+                    ShapeRasteriser(ShapeArt::Svg(shape, pixelWidth, pixelHeight, radius, outline),
                                     pixelWidth, pixelHeight));
             })) {
             return standIn;
         }
-        TintedTexture picture(ShapeRasteriser(
-            ShapeSvg(shape, pixelWidth, pixelHeight, radius, outline), pixelWidth, pixelHeight));
+        TintedTexture picture(
+            ShapeRasteriser(ShapeArt::Svg(shape, pixelWidth, pixelHeight, radius, outline),
+                            pixelWidth, pixelHeight));
         found = shapes.emplace(key, std::move(picture)).first;
     }
     return Used(found->second);
@@ -1228,7 +1206,7 @@ typename Map::mapped_type* Renderer::StandInShape(Map& old, Map& into, std::set<
             if (awaited.contains(key)) {
                 return &it->second;
             }
-            const std::string document = ShapeSvg(shape, width, height, radius, outline);
+            const std::string document = ShapeArt::Svg(shape, width, height, radius, outline);
             return Await(into, awaited, key, it->second, {"shape", document, width, height},
                          maker());
         }

@@ -200,6 +200,9 @@ private:
     // to it; none when it does not slice, and then `whole`, when given, holds its raster.
     std::optional<SlicedPicture> SliceRaster(const RasterCache::Key& key,
                                              SurfaceHandle* whole = nullptr) const;
+    // The same from its whole raster, when the cache holds no pieces of it.
+    std::optional<SlicedPicture> SliceFresh(const RasterCache::Key& key,
+                                            SurfaceHandle* whole = nullptr) const;
     // The pieces of a sliced picture as the cache keeps them, instead of its whole raster.
     static constexpr std::string_view kPiecesKind = "sliced pieces";
     std::optional<SlicedPicture> KeptPieces(const RasterCache::Key& key) const;

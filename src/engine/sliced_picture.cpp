@@ -283,6 +283,8 @@ std::optional<SlicedPicture> SlicedPicture::Slice(SDL_Surface* raster)
     SlicedPicture sliced;
     sliced.width = image->w;
     sliced.height = image->h;
+    sliced.columns = xs.size() == 4 ? std::pair{xs[1], xs[2]} : std::pair{0, 0};
+    sliced.rows = ys.size() == 4 ? std::pair{ys[1], ys[2]} : std::pair{0, 0};
     for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
         for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
             const SDL_Rect at{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
@@ -310,6 +312,33 @@ std::optional<SlicedPicture> SlicedPicture::Slice(SDL_Surface* raster)
         }
     }
     return sliced;
+}
+
+bool SlicedPicture::Stretch(int newWidth, int newHeight)
+{
+    const int wider = newWidth - width, taller = newHeight - height;
+    if (wider < 0 || taller < 0 || (wider > 0 && columns.first == columns.second) ||
+        (taller > 0 && rows.first == rows.second)) {
+        return false;
+    }
+    // Along one axis: a piece in the run grows with it, one past it moves.
+    const auto spread = [](int& start, int& length, const std::pair<int, int>& run, int more) {
+        if (start >= run.second) {
+            start += more;
+        }
+        else if (start >= run.first) {
+            length += more;
+        }
+    };
+    for (Piece& piece : pieces) {
+        spread(piece.at.x, piece.at.w, columns, wider);
+        spread(piece.at.y, piece.at.h, rows, taller);
+    }
+    columns.second += wider;
+    rows.second += taller;
+    width = newWidth;
+    height = newHeight;
+    return true;
 }
 
 } // namespace engine

@@ -17,6 +17,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -53,6 +54,10 @@ public:
     static std::optional<SlicedPicture> FromBytes(std::span<const unsigned char> bytes);
     // No picture is rasterised larger on a side; bytes that say otherwise are damaged.
     static constexpr int kLargestSide = 8192;
+    // Spreads a picture sliced on both axes to a larger size: its repeating middle grows, the
+    // pieces past it move. False, and left as it was, when it is not tiled along an axis that
+    // grows, or was not sliced here.
+    bool Stretch(int newWidth, int newHeight);
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -65,6 +70,9 @@ public:
 private:
     int width = 0;
     int height = 0;
+    // The repeating run of columns and of rows, [start, end); empty along an axis not tiled.
+    std::pair<int, int> columns{0, 0};
+    std::pair<int, int> rows{0, 0};
     std::vector<Piece> pieces;
     int usedAt = 0;
 };
