@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The game's resident memory in a real window, scene by scene: each scene starts on a fresh data
 # folder (so the selector shows its first-visit introduction and an activity its tutorial) in a
-# virtual display (Xvfb, 1080x1920, SDL's software renderer, the default window size), and after
-# SECONDS (default 7) the process's peak (VmHWM) and current (VmRSS) resident sizes are read from
-# /proc. Each scene runs twice: with an empty picture cache (a first launch, which also writes
-# the cache) and then with the cache it filled. Prints one line per scene and run in MiB.
+# virtual display (Xvfb, 1080x1920, SDL's software renderer, the default window size); for
+# SECONDS (default 7) the process's peak resident size (VmHWM, and VmRSS sampled every 0.1 s) is
+# read from /proc, and at the end its current one (VmRSS). Each scene runs twice: with an empty
+# picture cache (a first launch, which also writes the cache) and then with the cache it filled.
+# Prints one line per scene and run in MiB.
 # The last scene is a whole activity played to its end (two minutes and more): its end display,
 # its worked solutions opened and scrolled, and the way back to the selector under the prompt.
 # Usage: tools/measure_memory.sh [BINARY] [SECONDS]
@@ -29,9 +30,18 @@ run() {
     XDG_CACHE_HOME="$cache" "$game" --data-dir "$out/$name-data" --log "$out/$name.log" "$@" \
         >/dev/null 2>&1 &
     local pid=$!
-    sleep "$seconds"
-    local peak now
-    peak=$(kib VmHWM "$pid") now=$(kib VmRSS "$pid")
+    # The kernel folds the resident size into VmHWM only at some points (unmapping, for one): a
+    # peak given back otherwise, as the heap gives back freed pages, goes unseen there, so the
+    # resident size is sampled too.
+    local peak=0 now sample
+    local end=$((SECONDS + seconds))
+    while ((SECONDS < end)); do
+        for sample in $(kib VmHWM "$pid") $(kib VmRSS "$pid"); do
+            if ((sample > peak)); then peak=$sample; fi
+        done
+        sleep 0.1
+    done
+    now=$(kib VmRSS "$pid")
     import -window root "$out/$name.png"
     kill -TERM "$pid"
     wait "$pid" || true
