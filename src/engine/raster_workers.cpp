@@ -73,7 +73,7 @@ void RasterWorkers::Work()
         Job job = std::move(waiting.front());
         waiting.pop_front();
         lock.unlock();
-        job.pixels = Rasterised(job.document, job.width, job.height);
+        job.pixels = RasterisedAsMade(job.document, job.width, job.height);
         lock.lock();
         finished.push_back(std::move(job));
     }

@@ -21,7 +21,8 @@ namespace engine {
 
 class RasterWorkers {
 public:
-    // Given the pixels (ARGB8888; none when the document is not a picture) on the drawing thread.
+    // Given the pixels (as SDL_image makes them: a picture sliced needs no ARGB8888 copy of them;
+    // none when the document is not a picture) on the drawing thread.
     using Use = std::function<void(SurfaceHandle pixels)>;
 
     // The pixels of an SVG document fitted to a size, its aspect kept, as ARGB8888; none when it

@@ -93,13 +93,14 @@ auto Renderer::Whole(TintedTexture::Rasteriser again) const
 {
     return [this, again = std::move(again)](const RasterCache::Key& picture, SurfaceHandle pixels,
                                             bool fresh) {
-        if (!pixels) {
+        SurfaceHandle argb = TintedTexture::Argb8888(std::move(pixels));
+        if (!argb) {
             return TintedTexture(again);
         }
         if (fresh && rasters) {
-            rasters->Store(picture, *pixels);
+            rasters->Store(picture, *argb);
         }
-        return TintedTexture(std::move(pixels), again);
+        return TintedTexture(std::move(argb), again);
     };
 }
 
