@@ -251,9 +251,9 @@ private:
     // Whether sizes of the scale before (a width and a height, or a radius and an outline) are
     // those wanted now, scaled by `ratio` (the old scale over the new).
     static bool StandsFor(float ratio, std::pair<int, int> old, std::pair<int, int> wanted);
-    // The picture for `key`, not awaited yet: made by `make` from its pixels in the cache when
-    // they are kept there, else `standIn` while the workers rasterise it, to be put in `into`
-    // when its pixels come.
+    // The picture for `key`, not awaited yet: a sliced one's pieces when the cache keeps them, or
+    // made by `make` (Slicer or Whole) from its pixels in the cache when they are kept there, else
+    // `standIn` while the workers rasterise it, to be put in `into` when its pixels come.
     template <class Map, class Awaited, class Make>
     typename Map::mapped_type* Await(Map& into, Awaited& awaited, typename Map::key_type key,
                                      typename Map::mapped_type& standIn,
