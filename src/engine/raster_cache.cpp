@@ -403,7 +403,21 @@ bool RasterCache::Takes(const SDL_Surface& pixels)
 
 void RasterCache::Store(const Key& key, SurfaceHandle pixels)
 {
-    if (!pixels || !Takes(*pixels)) {
+    if (pixels && Takes(*pixels)) {
+        QueuePixels(key, std::move(pixels));
+    }
+}
+
+void RasterCache::Store(const Key& key, SDL_Surface& pixels)
+{
+    if (Takes(pixels)) {
+        QueuePixels(key, SurfaceHandle(SDL_DuplicateSurface(&pixels)));
+    }
+}
+
+void RasterCache::QueuePixels(const Key& key, SurfaceHandle pixels)
+{
+    if (!pixels) {
         return;
     }
     const std::string identity = Identity(key);
@@ -411,13 +425,6 @@ void RasterCache::Store(const Key& key, SurfaceHandle pixels)
               Header(identity, pixels->w, pixels->h),
               std::move(pixels),
               {}});
-}
-
-void RasterCache::Store(const Key& key, SDL_Surface& pixels)
-{
-    if (Takes(pixels)) {
-        Store(key, SurfaceHandle(SDL_DuplicateSurface(&pixels)));
-    }
 }
 
 void RasterCache::StoreBytes(const Key& key, std::string_view kind,

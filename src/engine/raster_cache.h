@@ -89,6 +89,8 @@ private:
     // them.
     bool Takes(std::size_t bytes);
     bool Takes(const SDL_Surface& pixels);
+    // Queues pixels already taken (none when a copy of them could not be made).
+    void QueuePixels(const Key& key, SurfaceHandle pixels);
     void Queue(Job job);
     void Work();
     void Carry(Job& job);
